@@ -1,0 +1,261 @@
+object Form1: TForm1
+  BorderIcons = [biSystemMenu, biMinimize]
+  BorderStyle = bsSingle
+  Caption = 'MessageBox  C++  by Orvande'
+  ClientHeight = 451
+  ClientWidth = 529
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  Icon.FileName = 'Promptwright.ico'
+  Position = poScreenCenter
+  OnActivate = FormActivate
+  PixelsPerInch = 96
+  TextHeight = 13
+  object Button1: TButton
+    Left = 8
+    Top = 416
+    Width = 249
+    Height = 25
+    Caption = 'Test and Code C++'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -11
+    Font.Name = 'MS Sans Serif'
+    Font.Style = [fsBold]
+    ParentFont = False
+    TabOrder = 0
+    OnClick = Button1Click
+  end
+  object GroupBox1: TGroupBox
+    Left = 8
+    Top = 8
+    Width = 281
+    Height = 113
+    Caption = 'Icon'
+    TabOrder = 1
+    object SpeedButton1: TSpeedButton
+      Left = 16
+      Top = 32
+      Width = 57
+      Height = 57
+      GroupIndex = 1
+      Down = True
+      Glyph.FileName = 'Information.bmp'
+    end
+    object SpeedButton2: TSpeedButton
+      Left = 80
+      Top = 32
+      Width = 57
+      Height = 57
+      GroupIndex = 1
+      Glyph.FileName = 'Exclamation.bmp'
+    end
+    object SpeedButton3: TSpeedButton
+      Left = 144
+      Top = 32
+      Width = 57
+      Height = 57
+      GroupIndex = 1
+      Glyph.FileName = 'Question.bmp'
+    end
+    object SpeedButton4: TSpeedButton
+      Left = 208
+      Top = 32
+      Width = 57
+      Height = 57
+      GroupIndex = 1
+      Glyph.FileName = 'Stop.bmp'
+    end
+  end
+  object GroupBox2: TGroupBox
+    Left = 8
+    Top = 192
+    Width = 513
+    Height = 105
+    Caption = 'Message'
+    TabOrder = 2
+    object Memo1: TMemo
+      Left = 8
+      Top = 24
+      Width = 497
+      Height = 73
+      Lines.Strings = (
+        'You can'
+        'write'
+        'many "LINES"')
+      TabOrder = 0
+      WordWrap = False
+    end
+  end
+  object GroupBox3: TGroupBox
+    Left = 8
+    Top = 128
+    Width = 281
+    Height = 57
+    Caption = 'Caption'
+    TabOrder = 3
+    object Edit1: TEdit
+      Left = 8
+      Top = 24
+      Width = 257
+      Height = 21
+      TabOrder = 0
+      Text = 'My title'
+    end
+  end
+  object GroupBox4: TGroupBox
+    Left = 296
+    Top = 8
+    Width = 225
+    Height = 177
+    Caption = 'Buttons and DefButtons'
+    TabOrder = 4
+    object SpeedButton5: TSpeedButton
+      Left = 8
+      Top = 24
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Down = True
+      Caption = 'OK'
+    end
+    object SpeedButton11: TSpeedButton
+      Left = 8
+      Top = 48
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'OK'
+    end
+    object SpeedButton6: TSpeedButton
+      Left = 80
+      Top = 48
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Annuler'
+    end
+    object SpeedButton8: TSpeedButton
+      Left = 80
+      Top = 72
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Non'
+    end
+    object SpeedButton7: TSpeedButton
+      Left = 8
+      Top = 72
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Oui'
+    end
+    object SpeedButton9: TSpeedButton
+      Left = 8
+      Top = 96
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Abandon'
+    end
+    object SpeedButton13: TSpeedButton
+      Left = 80
+      Top = 96
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Reessayer'
+    end
+    object SpeedButton14: TSpeedButton
+      Left = 152
+      Top = 96
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Ignorer'
+    end
+    object SpeedButton10: TSpeedButton
+      Left = 80
+      Top = 120
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Annuler'
+    end
+    object SpeedButton15: TSpeedButton
+      Left = 8
+      Top = 120
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Reessayer'
+    end
+    object SpeedButton16: TSpeedButton
+      Left = 8
+      Top = 144
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Oui'
+    end
+    object SpeedButton17: TSpeedButton
+      Left = 80
+      Top = 144
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Non'
+    end
+    object SpeedButton12: TSpeedButton
+      Left = 152
+      Top = 144
+      Width = 65
+      Height = 25
+      AllowAllUp = True
+      GroupIndex = 3
+      Caption = 'Annuler'
+    end
+  end
+  object Memo2: TMemo
+    Left = 8
+    Top = 304
+    Width = 513
+    Height = 105
+    Color = 14155775
+    ReadOnly = True
+    ScrollBars = ssBoth
+    TabOrder = 5
+  end
+  object Button2: TButton
+    Left = 272
+    Top = 416
+    Width = 249
+    Height = 25
+    Caption = 'Test and Code Delphi'
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -11
+    Font.Name = 'MS Sans Serif'
+    Font.Style = [fsBold]
+    ParentFont = False
+    TabOrder = 6
+    OnClick = Button2Click
+  end
+end

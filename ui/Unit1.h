@@ -1,0 +1,64 @@
+// The main window: the message box being composed, the two commands and the
+// output pane. Its layout is the form description Unit1.dfm.
+#pragma once
+
+#include "Buttons.h"
+#include "Forms.h"
+#include "Snippets.h"
+#include "StdCtrls.h"
+
+#include <string>
+#include <string_view>
+
+class TForm1 : public TForm {
+public:
+    using TForm::TForm;
+    VCL_CLASS_NAME("TForm1")
+
+    // Published: bound by name to the form description.
+    TButton* Button1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;
+    TSpeedButton* SpeedButton3 = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TGroupBox* GroupBox3 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TGroupBox* GroupBox4 = nullptr;
+    TSpeedButton* SpeedButton5 = nullptr;
+    TSpeedButton* SpeedButton11 = nullptr;
+    TSpeedButton* SpeedButton6 = nullptr;
+    TSpeedButton* SpeedButton8 = nullptr;
+    TSpeedButton* SpeedButton7 = nullptr;
+    TSpeedButton* SpeedButton9 = nullptr;
+    TSpeedButton* SpeedButton13 = nullptr;
+    TSpeedButton* SpeedButton14 = nullptr;
+    TSpeedButton* SpeedButton10 = nullptr;
+    TSpeedButton* SpeedButton15 = nullptr;
+    TSpeedButton* SpeedButton16 = nullptr;
+    TSpeedButton* SpeedButton17 = nullptr;
+    TSpeedButton* SpeedButton12 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TButton* Button2 = nullptr;
+    void Button1Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void Button2Click(TObject* Sender);
+
+protected:
+    const TPublished& Published() const override;
+
+private:
+    using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
+    // Both commands: show the composed box, then put its snippet, selected,
+    // into the output pane and give the pane the focus.
+    void TestAndCode(TSnippetBuilder Build);
+    TStyleWord ChosenStyle() const;
+};
+
+extern TForm1* Form1;
+
+// The window title kept as decimal codes, three digits to a character; a
+// trailing incomplete group is ignored and a code of 0 adds nothing.
+std::string DecodeCaptionCode(std::string_view Code);

@@ -1,0 +1,143 @@
+#include "Buttons.h"
+
+#include <windowsx.h>
+
+namespace {
+
+// The face of a latched button: button face and highlight, checkered.
+HBRUSH LatchedFaceBrush()
+{
+    static TBrushHandle brush = [] {
+        const WORD pattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+        TBitmapHandle bitmap(CreateBitmap(8, 8, 1, 1, pattern));
+        return TBrushHandle(CreatePatternBrush(bitmap.Get()));
+    }();
+    return brush.Get();
+}
+
+}  // namespace
+
+void TSpeedButton::SetDown(bool Down)
+{
+    if (groupIndex_ == 0)
+        Down = false;
+    if (Down == down_)
+        return;
+    if (down_ && !allowAllUp_)
+        return;
+    down_ = Down;
+    if (down_ && Parent())
+        for (TWinControl* sibling : Parent()->Controls())
+            if (auto* other = dynamic_cast<TSpeedButton*>(sibling);
+                other && other != this && other->groupIndex_ == groupIndex_ && other->down_) {
+                other->down_ = false;
+                if (other->Handle())
+                    InvalidateRect(other->Handle(), nullptr, FALSE);
+            }
+    if (Handle())
+        InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void TSpeedButton::SetProperty(const TFormProperty& Property)
+{
+    const std::string& name = Property.Name;
+    if (name == "GroupIndex")
+        groupIndex_ = PropertyInt(Property);
+    else if (name == "Down")
+        SetDown(PropertyBool(Property));
+    else if (name == "AllowAllUp")
+        allowAllUp_ = PropertyBool(Property);
+    else if (name == "Caption")
+        SetText(PropertyString(Property));
+    else if (name == "Glyph.FileName")
+        glyph_.LoadFromFileResource(PropertyString(Property));
+    else
+        TWinControl::SetProperty(Property);
+}
+
+bool TSpeedButton::PointInside(LPARAM Point) const
+{
+    const int x = GET_X_LPARAM(Point);
+    const int y = GET_Y_LPARAM(Point);
+    return x >= 0 && y >= 0 && x < Width() && y < Height();
+}
+
+void TSpeedButton::Release(bool Inside)
+{
+    tracking_ = false;
+    pressed_ = false;
+    if (Inside && groupIndex_ != 0)
+        SetDown(!down_);
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+LRESULT TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    switch (Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        tracking_ = true;
+        pressed_ = true;
+        SetCapture(Handle());
+        InvalidateRect(Handle(), nullptr, FALSE);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (tracking_ && PointInside(LParam) != pressed_) {
+            pressed_ = !pressed_;
+            InvalidateRect(Handle(), nullptr, FALSE);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (tracking_) {
+            const bool inside = PointInside(LParam);
+            ReleaseCapture();  // WM_CAPTURECHANGED comes now, with tracking still on
+            Release(inside);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (tracking_ && reinterpret_cast<HWND>(LParam) != Handle())
+            Release(false);
+        return 0;
+    case BM_GETCHECK:
+        return down_ ? BST_CHECKED : BST_UNCHECKED;
+    case WM_ERASEBKGND:
+        return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT: {
+        TPaintScope paint(Handle());
+        Paint(paint.Dc());
+        return 0;
+    }
+    }
+    return TWinControl::WndProc(Msg, WParam, LParam);
+}
+
+void TSpeedButton::Paint(HDC Dc)
+{
+    // Drawn off screen, then copied, so that a press never flickers.
+    TMemoryDc buffer(CreateCompatibleDC(Dc));
+    TBitmapHandle bitmap(CreateCompatibleBitmap(Dc, Width(), Height()));
+    TSelectObject selectBitmap(buffer.Get(), bitmap.Get());
+    HDC dc = buffer.Get();
+
+    const bool sunken = pressed_ || down_;
+    RECT face{0, 0, Width(), Height()};
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunken ? DFCS_PUSHED : 0));
+    if (down_ && !pressed_) {
+        SetTextColor(dc, GetSysColor(COLOR_BTNFACE));
+        SetBkColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+        FillRect(dc, &face, LatchedFaceBrush());
+    }
+    const int shift = sunken ? 1 : 0;
+    if (!glyph_.Empty())
+        glyph_.DrawTransparent(dc, (Width() - glyph_.Width()) / 2 + shift, (Height() - glyph_.Height()) / 2 + shift);
+    const std::string caption = Text();
+    if (!caption.empty()) {
+        TSelectObject selectFont(dc, EffectiveFont().Handle());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, ColorToRGB(EffectiveFont().Color));
+        RECT text{shift, shift, Width() + shift, Height() + shift};
+        DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                  DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    }
+    BitBlt(Dc, 0, 0, Width(), Height(), dc, 0, 0, SRCCOPY);
+}

@@ -1,0 +1,120 @@
+#include "Classes.h"
+
+#include "SysUtils.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent* Owner) : owner_(Owner)
+{
+    if (owner_)
+        owner_->components_.push_back(this);
+}
+
+TComponent::~TComponent()
+{
+    while (!components_.empty())
+        delete components_.back();  // its destructor takes it off the list
+    if (owner_)
+        std::erase(owner_->components_, this);
+}
+
+TComponent* TComponent::FindComponent(std::string_view Name) const
+{
+    for (TComponent* component : components_)
+        if (component->Name() == Name)
+            return component;
+    return nullptr;
+}
+
+void TComponent::SetProperty(const TFormProperty& Property)
+{
+    UnknownProperty(*this, Property.Name);
+}
+
+void TComponent::SetEvent(const std::string& Name, TNotifyEvent)
+{
+    UnknownProperty(*this, Name);
+}
+
+[[noreturn]] void UnknownProperty(const TComponent& Component, const std::string& Name)
+{
+    throw EReadError("Error reading " + Component.Name() + "." + Name + ": Property " + Name + " does not exist");
+}
+
+[[noreturn]] void BadPropertyValue(const TFormProperty& Property, const std::string& Why)
+{
+    throw EReadError("Form description, line " + std::to_string(Property.Line) + ": property " + Property.Name + ": " +
+                     Why);
+}
+
+namespace {
+template <class T>
+const T& ValueAs(const TFormProperty& Property, const char* What)
+{
+    if (const T* value = std::get_if<T>(&Property.Value))
+        return *value;
+    BadPropertyValue(Property, std::string(What) + " expected");
+}
+}  // namespace
+
+int PropertyInt(const TFormProperty& Property)
+{
+    const std::int64_t value = ValueAs<std::int64_t>(Property, "an integer");
+    if (value < INT32_MIN || value > INT32_MAX)
+        BadPropertyValue(Property, "integer out of range");
+    return static_cast<int>(value);
+}
+
+bool PropertyBool(const TFormProperty& Property)
+{
+    const std::string& name = ValueAs<TFormIdentifier>(Property, "True or False").Name;
+    if (name == "True")
+        return true;
+    if (name == "False")
+        return false;
+    BadPropertyValue(Property, "True or False expected");
+}
+
+const std::string& PropertyString(const TFormProperty& Property)
+{
+    return ValueAs<std::string>(Property, "a string");
+}
+
+const std::string& PropertyIdentifier(const TFormProperty& Property)
+{
+    return ValueAs<TFormIdentifier>(Property, "an identifier").Name;
+}
+
+const std::vector<std::string>& PropertySet(const TFormProperty& Property)
+{
+    return ValueAs<TFormSet>(Property, "a set").Members;
+}
+
+const std::vector<std::string>& PropertyStringList(const TFormProperty& Property)
+{
+    return ValueAs<TFormStringList>(Property, "a list of strings").Items;
+}
+
+std::string TStrings::Text() const
+{
+    std::string text;
+    for (int i = 0; i < Count(); ++i)
+        text += Get(i) + "\r\n";
+    return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view Text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < Text.size()) {
+        const std::size_t end = Text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(Text.substr(start));
+            break;
+        }
+        lines.emplace_back(Text.substr(start, end - start));
+        start = end + ((Text[end] == '\r' && end + 1 < Text.size() && Text[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+}

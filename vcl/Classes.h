@@ -1,0 +1,75 @@
+// Objects, ownership and string lists.
+#pragma once
+
+#include "FormText.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Gives a class the name by which form descriptions and window classes know it.
+#define VCL_CLASS_NAME(Name)                                  \
+    static constexpr std::string_view StaticClassName = Name; \
+    std::string_view ClassName() const override { return StaticClassName; }
+
+// A component is owned by another and frees what it owns, newest first.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* Owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    virtual std::string_view ClassName() const = 0;
+    TComponent* Owner() const { return owner_; }
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& Name) { name_ = Name; }
+    const std::vector<TComponent*>& Components() const { return components_; }
+    TComponent* FindComponent(std::string_view Name) const;
+
+    // Reading a form description: one property, one event, then Loaded once
+    // everything is set. Unknown names are read errors.
+    virtual void SetProperty(const TFormProperty& Property);
+    virtual void SetEvent(const std::string& Name, TNotifyEvent Handler);
+    virtual void Loaded() {}
+
+private:
+    TComponent* owner_;
+    std::string name_;
+    std::vector<TComponent*> components_;
+};
+
+// Helpers for SetProperty overrides: the value as the type the property wants.
+int PropertyInt(const TFormProperty& Property);
+bool PropertyBool(const TFormProperty& Property);
+const std::string& PropertyString(const TFormProperty& Property);
+const std::string& PropertyIdentifier(const TFormProperty& Property);
+const std::vector<std::string>& PropertySet(const TFormProperty& Property);
+const std::vector<std::string>& PropertyStringList(const TFormProperty& Property);
+[[noreturn]] void UnknownProperty(const TComponent& Component, const std::string& Name);
+[[noreturn]] void BadPropertyValue(const TFormProperty& Property, const std::string& Why);
+
+class TStrings : public TObject {
+public:
+    virtual int Count() const = 0;
+    virtual std::string Get(int Index) const = 0;
+    std::string operator[](int Index) const { return Get(Index); }
+    virtual void Clear() = 0;
+    virtual void Add(const std::string& S) = 0;
+    // The lines, each followed by CR LF.
+    std::string Text() const;
+};
+
+
+// Splits a text into lines: CR LF, a bare CR and a bare LF each end a line;
+// the empty line after a final line break is not a line, so an empty text has
+// none.
+std::vector<std::string> SplitLines(std::string_view Text);

@@ -1,0 +1,309 @@
+#include "Controls.h"
+
+#include "Forms.h"
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The procedure that each registered class extends: DefWindowProcA, or the
+// built-in class's own for "EDIT" and "BUTTON".
+std::map<ATOM, WNDPROC>& BaseProcedures()
+{
+    static std::map<ATOM, WNDPROC> procedures;
+    return procedures;
+}
+
+WNDPROC BaseProcedureOf(HWND Window)
+{
+    const auto& procedures = BaseProcedures();
+    const auto found = procedures.find(static_cast<ATOM>(GetClassWord(Window, GCW_ATOM)));
+    return found != procedures.end() ? found->second : DefWindowProcA;
+}
+
+WNDPROC RegisterWindowClass(const TCreateParams& Params)
+{
+    static std::map<std::string, WNDPROC> registered;
+    if (const auto found = registered.find(Params.WindowClass); found != registered.end())
+        return found->second;
+
+    WNDCLASSEXA windowClass{};
+    WNDPROC base = DefWindowProcA;
+    if (Params.BaseClass) {
+        windowClass.cbSize = sizeof windowClass;
+        if (!GetClassInfoExA(nullptr, Params.BaseClass, &windowClass))
+            throw EOSError(std::string("Window class ") + Params.BaseClass + " not found");
+        base = windowClass.lpfnWndProc;
+    } else {
+        windowClass.style = CS_DBLCLKS;
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    }
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = VclWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = Params.WindowClass.c_str();
+    const ATOM atom = RegisterClassExA(&windowClass);
+    if (!atom)
+        throw EOSError("Cannot register the window class " + Params.WindowClass);
+    BaseProcedures()[atom] = base;
+    registered[Params.WindowClass] = base;
+    return base;
+}
+
+int NextControlId()
+{
+    static int id = 100;
+    return ++id;
+}
+
+}  // namespace
+
+TWindowTarget* WindowTargetOf(HWND Window)
+{
+    if (!Window || reinterpret_cast<WNDPROC>(GetClassLongPtrA(Window, GCLP_WNDPROC)) != VclWindowProc)
+        return nullptr;
+    return reinterpret_cast<TWindowTarget*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+}
+
+TWinControl* FindControl(HWND Window)
+{
+    return dynamic_cast<TWinControl*>(WindowTargetOf(Window));
+}
+
+LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    TWindowTarget* target = nullptr;
+    if (Msg == WM_NCCREATE) {
+        target = static_cast<TWindowTarget*>(reinterpret_cast<CREATESTRUCTA*>(LParam)->lpCreateParams);
+        SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
+        target->AttachWindow(Window);
+    } else {
+        target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+    }
+    if (!target)  // messages that come before WM_NCCREATE
+        return CallWindowProcA(BaseProcedureOf(Window), Window, Msg, WParam, LParam);
+
+    LRESULT result = 0;
+    try {
+        result = target->WndProc(Msg, WParam, LParam);
+    } catch (const Exception& e) {
+        Application->HandleException(e);
+    } catch (const std::exception& e) {
+        Application->HandleException(Exception(e.what()));
+    } catch (...) {
+        Application->HandleException(Exception("Unknown exception"));
+    }
+    if (Msg == WM_NCDESTROY) {
+        SetWindowLongPtrA(Window, GWLP_USERDATA, 0);
+        target->DetachWindow();
+    }
+    return result;
+}
+
+TWinControl::TWinControl(TComponent* Owner) : TComponent(Owner) {}
+
+TWinControl::~TWinControl()
+{
+    DestroyHandle();
+    SetParent(nullptr);
+    for (TWinControl* child : controls_)
+        child->parent_ = nullptr;
+}
+
+void TWinControl::DestroyHandle()
+{
+    if (handle_)
+        DestroyWindow(handle_);  // WM_NCDESTROY detaches it
+}
+
+void TWinControl::AttachWindow(HWND Window)
+{
+    handle_ = Window;
+    defaultProc_ = BaseProcedureOf(Window);
+}
+
+void TWinControl::DetachWindow()
+{
+    handle_ = nullptr;
+}
+
+void TWinControl::SetParent(TWinControl* Parent)
+{
+    if (parent_ == Parent)
+        return;
+    if (parent_)
+        std::erase(parent_->controls_, this);
+    parent_ = Parent;
+    if (parent_)
+        parent_->controls_.push_back(this);
+}
+
+TForm* TWinControl::ParentForm()
+{
+    TWinControl* control = this;
+    while (control->parent_)
+        control = control->parent_;
+    return dynamic_cast<TForm*>(control);
+}
+
+void TWinControl::CreateParams(TCreateParams& Params)
+{
+    Params.WindowClass = std::string(ClassName());
+    Params.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (tabStop_ ? WS_TABSTOP : 0);
+    Params.Parent = parent_ ? parent_->Handle() : nullptr;
+    Params.X = left_;
+    Params.Y = top_;
+    Params.Width = width_;
+    Params.Height = height_;
+}
+
+void TWinControl::CreateHandle()
+{
+    if (handle_)
+        return;
+    TCreateParams params;
+    CreateParams(params);
+    RegisterWindowClass(params);
+    const bool child = (params.Style & WS_CHILD) != 0;
+    CreateWindowExA(params.ExStyle, params.WindowClass.c_str(), text_.c_str(), params.Style, params.X, params.Y,
+                    params.Width, params.Height, params.Parent,
+                    child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : nullptr,
+                    GetModuleHandleA(nullptr), static_cast<TWindowTarget*>(this));
+    if (!handle_)
+        throw EOSError("Cannot create the window of " + Name());
+    CreateWnd();
+    for (TWinControl* control : controls_)
+        control->CreateHandle();
+}
+
+void TWinControl::CreateWnd()
+{
+    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), FALSE);
+}
+
+LRESULT TWinControl::DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    return CallWindowProcA(defaultProc_, handle_, Msg, WParam, LParam);
+}
+
+LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    switch (Msg) {
+    case WM_COMMAND:
+        if (TWinControl* child = FindControl(reinterpret_cast<HWND>(LParam)); child && child != this) {
+            child->CommandNotify(HIWORD(WParam));
+            return 0;
+        }
+        break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (TWinControl* child = FindControl(reinterpret_cast<HWND>(LParam)); child && child != this)
+            if (HBRUSH brush = child->CtlColor(reinterpret_cast<HDC>(WParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_SETFOCUS:
+        if (TForm* form = ParentForm(); form && form != this)
+            form->FocusChanged(this);
+        break;
+    }
+    return DefaultHandler(Msg, WParam, LParam);
+}
+
+void TWinControl::SetBounds(int Left, int Top, int Width, int Height)
+{
+    left_ = Left;
+    top_ = Top;
+    width_ = Width;
+    height_ = Height;
+    if (handle_)
+        MoveWindow(handle_, left_, top_, width_, height_, TRUE);
+}
+
+bool TWinControl::CanFocus() const
+{
+    return tabStop_ && handle_ && IsWindowVisible(handle_) && IsWindowEnabled(handle_);
+}
+
+void TWinControl::SetFocus()
+{
+    if (TForm* form = ParentForm(); form && form != this)
+        form->FocusChanged(this);
+    if (handle_)
+        ::SetFocus(handle_);
+}
+
+bool TWinControl::Focused() const
+{
+    return handle_ && GetFocus() == handle_;
+}
+
+std::string TWinControl::Text() const
+{
+    if (!handle_)
+        return text_;
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(handle_)) + 1, '\0');
+    const int length = GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return text;
+}
+
+int TWinControl::TextLength() const
+{
+    return handle_ ? GetWindowTextLengthA(handle_) : static_cast<int>(text_.size());
+}
+
+void TWinControl::SetText(const std::string& Text)
+{
+    text_ = Text;
+    if (handle_)
+        SetWindowTextA(handle_, Text.c_str());
+}
+
+const TFont& TWinControl::EffectiveFont() const
+{
+    return parentFont_ && parent_ ? parent_->EffectiveFont() : font_;
+}
+
+void TWinControl::SetProperty(const TFormProperty& Property)
+{
+    const std::string& name = Property.Name;
+    if (name == "Left")
+        left_ = PropertyInt(Property);
+    else if (name == "Top")
+        top_ = PropertyInt(Property);
+    else if (name == "Width")
+        width_ = PropertyInt(Property);
+    else if (name == "Height")
+        height_ = PropertyInt(Property);
+    else if (name == "TabOrder")
+        tabOrder_ = PropertyInt(Property);
+    else if (name == "TabStop")
+        tabStop_ = PropertyBool(Property);
+    else if (name == "ParentFont")
+        parentFont_ = PropertyBool(Property);
+    else if (name.starts_with("Font."))
+        font_.SetProperty(name.substr(5), Property);
+    else
+        TComponent::SetProperty(Property);
+}
+
+std::vector<TWinControl*> TabSequence(TWinControl& Root)
+{
+    std::vector<TWinControl*> children = Root.Controls();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    std::vector<TWinControl*> sequence;
+    for (TWinControl* child : children) {
+        if (child->CanFocus())
+            sequence.push_back(child);
+        else if (!child->Controls().empty() && child->HandleAllocated() && IsWindowVisible(child->Handle()) &&
+                 IsWindowEnabled(child->Handle()))
+            for (TWinControl* inner : TabSequence(*child))
+                sequence.push_back(inner);
+    }
+    return sequence;
+}

@@ -1,0 +1,113 @@
+// Windowed controls and the one place where window messages enter C++ code.
+#pragma once
+
+#include "Classes.h"
+#include "Graphics.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class TForm;
+
+// Anything that owns a window whose messages come through VclWindowProc.
+class TWindowTarget {
+public:
+    virtual ~TWindowTarget() = default;
+    virtual LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) = 0;
+    virtual void AttachWindow(HWND Window) = 0;
+    virtual void DetachWindow() = 0;
+};
+
+// Every window of the program is of a class whose procedure is this one. It
+// finds the C++ object of the window (stored at WM_NCCREATE, forgotten at
+// WM_NCDESTROY) and catches every exception that its handling throws, showing
+// it through the application; nothing unwinds through Windows' own frames.
+LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
+
+// The object of one of the program's windows, or null for any other window.
+TWindowTarget* WindowTargetOf(HWND Window);
+
+struct TCreateParams {
+    std::string WindowClass;         // the class name the program registers
+    const char* BaseClass = nullptr; // a built-in class it extends ("EDIT", "BUTTON"), or none
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    HWND Parent = nullptr;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+class TWinControl : public TComponent, public TWindowTarget {
+public:
+    explicit TWinControl(TComponent* Owner);
+    ~TWinControl() override;
+
+    HWND Handle() const { return handle_; }
+    bool HandleAllocated() const { return handle_ != nullptr; }
+    // Creates this window, then its children's in the order they were added.
+    void CreateHandle();
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* Parent);
+    const std::vector<TWinControl*>& Controls() const { return controls_; }
+    TForm* ParentForm();
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetBounds(int Left, int Top, int Width, int Height);
+
+    int TabOrder() const { return tabOrder_; }
+    bool TabStop() const { return tabStop_; }
+    bool CanFocus() const;
+    // Whether Tab is a character for this control rather than a move.
+    virtual bool WantsTab() const { return false; }
+    void SetFocus();
+    bool Focused() const;
+
+    // The window text: the caption of forms, buttons and group boxes.
+    std::string Text() const;
+    void SetText(const std::string& Text);
+    // The length of the window text, without reading it.
+    int TextLength() const;
+
+    TFont& Font() { return font_; }
+    const TFont& EffectiveFont() const;
+
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    void AttachWindow(HWND Window) override;
+    void DetachWindow() override;
+    void SetProperty(const TFormProperty& Property) override;
+
+protected:
+    virtual void CreateParams(TCreateParams& Params);
+    // After the window exists and before the children's are made.
+    virtual void CreateWnd();
+    LRESULT DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // Notifications that the parent's window receives and hands back here.
+    virtual void CommandNotify(WORD /*Code*/) {}
+    virtual HBRUSH CtlColor(HDC /*Dc*/) { return nullptr; }
+    void SetTabStop(bool TabStop) { tabStop_ = TabStop; }
+    void DestroyHandle();
+
+private:
+    HWND handle_ = nullptr;
+    WNDPROC defaultProc_ = DefWindowProcA;
+    TWinControl* parent_ = nullptr;
+    std::vector<TWinControl*> controls_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int tabOrder_ = -1;
+    bool tabStop_ = false;
+    bool parentFont_ = true;
+    std::string text_;  // until the window exists
+    TFont font_;
+};
+
+// The control of one of the program's windows, or null.
+TWinControl* FindControl(HWND Window);
+
+// The controls that take the focus, in tab order: a container's children come
+// at the container's own place, ordered by their TabOrder.
+std::vector<TWinControl*> TabSequence(TWinControl& Root);

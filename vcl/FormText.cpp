@@ -1,0 +1,246 @@
+#include "FormText.h"
+
+#include "SysUtils.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+class TFormParser {
+public:
+    explicit TFormParser(const std::string& Text) : text_(Text) {}
+
+    TFormObject ParseRoot()
+    {
+        TFormObject root = ParseObject();
+        SkipBlanks();
+        if (pos_ != text_.size())
+            Fail("text after the end of the form");
+        return root;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& What) const
+    {
+        throw EReadError("Form description, line " + std::to_string(line_) + ": " + What);
+    }
+
+    void SkipBlanks()
+    {
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (c == '\n')
+                ++line_;
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                break;
+            ++pos_;
+        }
+    }
+
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return pos_ >= text_.size();
+    }
+
+    char Peek()
+    {
+        SkipBlanks();
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+
+    void Expect(char c)
+    {
+        if (Peek() != c)
+            Fail(std::string("'") + c + "' expected");
+        ++pos_;
+    }
+
+    static bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+    // A name, dotted when Dotted (Font.Height).
+    std::string ReadName(bool Dotted)
+    {
+        SkipBlanks();
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && (IsNameChar(text_[pos_]) || (Dotted && text_[pos_] == '.')))
+            ++pos_;
+        if (start == pos_ || std::isdigit(static_cast<unsigned char>(text_[start])))
+            Fail("name expected");
+        return text_.substr(start, pos_ - start);
+    }
+
+    TFormObject ParseObject()
+    {
+        TFormObject object;
+        if (ReadName(false) != "object")
+            Fail("'object' expected");
+        object.Name = ReadName(false);
+        Expect(':');
+        object.ClassName = ReadName(false);
+        for (;;) {
+            if (AtEnd())
+                Fail("'end' expected");
+            const std::size_t mark = pos_;
+            const int markLine = line_;
+            const std::string word = ReadName(true);
+            if (word == "end")
+                return object;
+            if (word == "object") {
+                pos_ = mark;
+                line_ = markLine;
+                object.Children.push_back(ParseObject());
+                continue;
+            }
+            Expect('=');
+            object.Properties.push_back({word, ParseValue(), markLine});
+        }
+    }
+
+    TFormValue ParseValue()
+    {
+        const char c = Peek();
+        if (c == '\'' || c == '#')
+            return ParseString();
+        if (c == '-' || std::isdigit(static_cast<unsigned char>(c)))
+            return ParseInteger();
+        if (c == '[')
+            return ParseSet();
+        if (c == '(')
+            return ParseList();
+        if (c == '{')
+            return ParseBinary();
+        return TFormIdentifier{ReadName(true)};
+    }
+
+    std::int64_t ParseInteger()
+    {
+        SkipBlanks();
+        std::int64_t value = 0;
+        const char* first = text_.data() + pos_;
+        const char* last = text_.data() + text_.size();
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error != std::errc() || (end < last && IsNameChar(*end)))
+            Fail("integer expected");
+        pos_ += static_cast<std::size_t>(end - first);
+        return value;
+    }
+
+    // 'quoted '' runs' and #nnn codes side by side, parts joined by +.
+    std::string ParseString()
+    {
+        std::string value;
+        for (;;) {
+            SkipBlanks();
+            bool any = false;
+            while (pos_ < text_.size() && (text_[pos_] == '\'' || text_[pos_] == '#')) {
+                any = true;
+                if (text_[pos_] == '#') {
+                    ++pos_;
+                    unsigned code = 0;
+                    const auto [end, error] = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), code);
+                    if (error != std::errc() || code > 255)
+                        Fail("character code expected after #");
+                    pos_ = static_cast<std::size_t>(end - text_.data());
+                    value.push_back(static_cast<char>(code));
+                    continue;
+                }
+                for (++pos_;; ++pos_) {
+                    if (pos_ >= text_.size() || text_[pos_] == '\n')
+                        Fail("unterminated string");
+                    if (text_[pos_] == '\'') {
+                        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+                            value.push_back('\'');
+                            ++pos_;
+                            continue;
+                        }
+                        ++pos_;
+                        break;
+                    }
+                    value.push_back(text_[pos_]);
+                }
+            }
+            if (!any)
+                Fail("string expected");
+            if (Peek() != '+')
+                return value;
+            ++pos_;
+        }
+    }
+
+    TFormSet ParseSet()
+    {
+        TFormSet set;
+        Expect('[');
+        if (Peek() == ']') {
+            ++pos_;
+            return set;
+        }
+        for (;;) {
+            set.Members.push_back(ReadName(false));
+            if (Peek() == ']') {
+                ++pos_;
+                return set;
+            }
+            Expect(',');
+        }
+    }
+
+    TFormStringList ParseList()
+    {
+        TFormStringList list;
+        Expect('(');
+        while (Peek() != ')') {
+            if (AtEnd())
+                Fail("')' expected");
+            list.Items.push_back(ParseString());
+        }
+        ++pos_;
+        return list;
+    }
+
+    TFormBinary ParseBinary()
+    {
+        TFormBinary binary;
+        Expect('{');
+        int high = -1;
+        for (;;) {
+            SkipBlanks();
+            if (pos_ >= text_.size())
+                Fail("'}' expected");
+            const char c = text_[pos_++];
+            if (c == '}')
+                break;
+            int digit;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else
+                Fail("hexadecimal digit expected");
+            if (high < 0) {
+                high = digit;
+            } else {
+                binary.Bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
+                high = -1;
+            }
+        }
+        if (high >= 0)
+            Fail("odd number of hexadecimal digits");
+        return binary;
+    }
+
+    const std::string& text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+}  // namespace
+
+TFormObject ParseFormText(const std::string& Text)
+{
+    return TFormParser(Text).ParseRoot();
+}

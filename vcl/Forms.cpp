@@ -1,0 +1,440 @@
+#include "Forms.h"
+
+#include "Buttons.h"
+#include "StdCtrls.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+namespace {
+
+template <class TComponentClass>
+TComponent* Make(TComponent* Owner)
+{
+    return new TComponentClass(Owner);
+}
+
+// The classes that form descriptions may name.
+TComponent* CreateComponentOfClass(const std::string& ClassName, TComponent* Owner)
+{
+    static const std::map<std::string_view, TComponent* (*)(TComponent*)> classes = {
+        {TButton::StaticClassName, Make<TButton>},   {TEdit::StaticClassName, Make<TEdit>},
+        {TGroupBox::StaticClassName, Make<TGroupBox>}, {TMemo::StaticClassName, Make<TMemo>},
+        {TSpeedButton::StaticClassName, Make<TSpeedButton>},
+    };
+    const auto found = classes.find(ClassName);
+    if (found == classes.end())
+        throw EReadError("Class " + ClassName + " not found");
+    return found->second(Owner);
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* Owner) : TWinControl(Owner) {}
+
+const TForm::TPublished& TForm::Published() const
+{
+    static const TPublished none;
+    return none;
+}
+
+void TForm::ReadDescription()
+{
+    std::string resource(ClassName());
+    std::transform(resource.begin(), resource.end(), resource.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::span<const std::uint8_t> bytes = ResourceBytes(resource);
+    ReadDescription(std::string(bytes.begin(), bytes.end()));
+}
+
+void TForm::ReadDescription(const std::string& Text)
+{
+    const TFormObject root = ParseFormText(Text);
+    if (root.ClassName != ClassName())
+        throw EReadError("The form description is of " + root.ClassName + ", not of " + std::string(ClassName()));
+    SetName(root.Name);
+    ReadProperties(*this, root);
+    for (const TFormObject& child : root.Children)
+        ReadObject(child, this);
+    CreateHandle();
+    for (TComponent* component : Components())
+        component->Loaded();
+    Loaded();
+}
+
+void TForm::ReadObject(const TFormObject& Object, TWinControl* Parent)
+{
+    if (FindComponent(Object.Name))
+        throw EReadError("A component named " + Object.Name + " already exists");
+    TComponent* component = CreateComponentOfClass(Object.ClassName, this);
+    component->SetName(Object.Name);
+    auto* control = dynamic_cast<TWinControl*>(component);
+    if (control)
+        control->SetParent(Parent);
+    ReadProperties(*component, Object);
+    for (const TPublishedField& field : Published().Fields)
+        if (field.Name == Object.Name)
+            field.Bind(*this, component);
+    for (const TFormObject& child : Object.Children) {
+        if (!control)
+            throw EReadError(Object.Name + " cannot hold controls");
+        ReadObject(child, control);
+    }
+}
+
+void TForm::ReadProperties(TComponent& Component, const TFormObject& Object)
+{
+    for (const TFormProperty& property : Object.Properties) {
+        const bool isEvent = property.Name.size() > 2 && property.Name.starts_with("On") &&
+                             std::isupper(static_cast<unsigned char>(property.Name[2]));
+        if (!isEvent) {
+            Component.SetProperty(property);
+            continue;
+        }
+        const std::string& methodName = PropertyIdentifier(property);
+        const auto& methods = Published().Methods;
+        const auto method = std::find_if(methods.begin(), methods.end(),
+                                         [&](const TPublishedMethod& m) { return m.Name == methodName; });
+        if (method == methods.end())
+            throw EReadError("The method " + methodName + " referenced by " + Object.Name + "." + property.Name +
+                             " does not exist");
+        Component.SetEvent(property.Name, method->Handler(*this));
+    }
+}
+
+void TForm::SetProperty(const TFormProperty& Property)
+{
+    const std::string& name = Property.Name;
+    if (name == "Caption") {
+        SetText(PropertyString(Property));
+    } else if (name == "ClientWidth") {
+        clientWidth_ = PropertyInt(Property);
+    } else if (name == "ClientHeight") {
+        clientHeight_ = PropertyInt(Property);
+    } else if (name == "BorderStyle") {
+        const std::string& style = PropertyIdentifier(Property);
+        if (style != "bsSingle" && style != "bsSizeable")
+            BadPropertyValue(Property, "unknown border style " + style);
+        sizeable_ = style == "bsSizeable";
+    } else if (name == "BorderIcons") {
+        systemMenu_ = minimizeBox_ = maximizeBox_ = false;
+        for (const std::string& icon : PropertySet(Property)) {
+            if (icon == "biSystemMenu")
+                systemMenu_ = true;
+            else if (icon == "biMinimize")
+                minimizeBox_ = true;
+            else if (icon == "biMaximize")
+                maximizeBox_ = true;
+            else
+                BadPropertyValue(Property, "unknown border icon " + icon);
+        }
+    } else if (name == "Position") {
+        const std::string& position = PropertyIdentifier(Property);
+        if (position != "poScreenCenter" && position != "poDesigned")
+            BadPropertyValue(Property, "unknown position " + position);
+        screenCenter_ = position == "poScreenCenter";
+    } else if (name == "Color") {
+        if (PropertyColor(Property) != clBtnFace)
+            BadPropertyValue(Property, "a form is clBtnFace");
+    } else if (name == "Icon.FileName") {
+        icon_.LoadFromFileResource(PropertyString(Property));
+    } else if (name == "PixelsPerInch" || name == "TextHeight") {
+        PropertyInt(Property);  // the resolution the places were designed at; no scaling here
+    } else {
+        TWinControl::SetProperty(Property);
+    }
+}
+
+void TForm::SetEvent(const std::string& Name, TNotifyEvent Handler)
+{
+    if (Name == "OnActivate")
+        OnActivate = std::move(Handler);
+    else
+        TWinControl::SetEvent(Name, std::move(Handler));
+}
+
+void TForm::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    Params.Style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    if (systemMenu_)
+        Params.Style |= WS_SYSMENU | (minimizeBox_ ? WS_MINIMIZEBOX : 0) | (maximizeBox_ ? WS_MAXIMIZEBOX : 0);
+    if (sizeable_)
+        Params.Style |= WS_THICKFRAME;
+    Params.Parent = Application->Handle();  // the owner: forms have no taskbar button of their own
+
+    RECT frame{0, 0, clientWidth_ ? clientWidth_ : Width(), clientHeight_ ? clientHeight_ : Height()};
+    AdjustWindowRectEx(&frame, Params.Style, FALSE, Params.ExStyle);
+    Params.Width = frame.right - frame.left;
+    Params.Height = frame.bottom - frame.top;
+    if (screenCenter_) {
+        Params.X = (GetSystemMetrics(SM_CXSCREEN) - Params.Width) / 2;
+        Params.Y = (GetSystemMetrics(SM_CYSCREEN) - Params.Height) / 2;
+    }
+}
+
+void TForm::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    if (icon_.Handle()) {
+        SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
+        SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.Handle()));
+    }
+}
+
+void TForm::Show()
+{
+    CreateHandle();
+    ShowWindow(Handle(), SW_SHOW);
+    UpdateWindow(Handle());
+}
+
+void TForm::Close()
+{
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+void TForm::FocusChanged(TWinControl* Control)
+{
+    activeControl_ = Control;
+}
+
+void TForm::FocusActiveControl()
+{
+    if (activeControl_ && activeControl_->CanFocus()) {
+        ::SetFocus(activeControl_->Handle());
+        return;
+    }
+    const std::vector<TWinControl*> sequence = TabSequence(*this);
+    if (!sequence.empty())
+        sequence.front()->SetFocus();
+}
+
+void TForm::SelectNext(TWinControl* Current, bool Forward)
+{
+    const std::vector<TWinControl*> sequence = TabSequence(*this);
+    if (sequence.empty())
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(sequence.size());
+    const std::ptrdiff_t at = std::find(sequence.begin(), sequence.end(), Current) - sequence.begin();
+    std::ptrdiff_t next;
+    if (at == count)
+        next = Forward ? 0 : count - 1;
+    else
+        next = (at + (Forward ? 1 : count - 1)) % count;
+    sequence[static_cast<std::size_t>(next)]->SetFocus();
+}
+
+LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    switch (Msg) {
+    case WM_ACTIVATE: {
+        const LRESULT result = DefaultHandler(Msg, WParam, LParam);
+        const bool minimized = HIWORD(WParam) != 0;
+        if (LOWORD(WParam) != WA_INACTIVE && !minimized) {
+            FocusActiveControl();
+            if (OnActivate)
+                OnActivate(this);
+        }
+        return result;
+    }
+    case WM_SETFOCUS:
+        // The form passes the focus on to its active control.
+        FocusActiveControl();
+        return 0;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    }
+    return TWinControl::WndProc(Msg, WParam, LParam);
+}
+
+// The application ---------------------------------------------------------
+
+namespace {
+TApplication TheApplication;
+}
+TApplication* Application = &TheApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    if (handle_)
+        DestroyWindow(handle_);
+}
+
+void TApplication::Initialize()
+{
+    Handle();
+}
+
+HWND TApplication::Handle()
+{
+    if (handle_)
+        return handle_;
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    icon_.Reset(static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    static const char* const className = "TApplication";
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExA(instance, className, &windowClass)) {
+        windowClass.lpfnWndProc = VclWindowProc;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = icon_ ? icon_.Get() : LoadIcon(nullptr, IDI_APPLICATION);
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = className;
+        if (!RegisterClassExA(&windowClass))
+            throw EOSError("Cannot register the application window class");
+    }
+    CreateWindowExA(0, className, title_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                    GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                    instance, static_cast<TWindowTarget*>(this));
+    if (!handle_)
+        throw EOSError("Cannot create the application window");
+    return handle_;
+}
+
+void TApplication::SetTitle(const std::string& Title)
+{
+    title_ = Title;
+    if (handle_)
+        SetWindowTextA(handle_, title_.c_str());
+}
+
+LRESULT TApplication::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    if (Msg == WM_CLOSE) {  // Close on the taskbar button closes the main form
+        if (mainForm_)
+            mainForm_->Close();
+        return 0;
+    }
+    return DefWindowProcA(handle_, Msg, WParam, LParam);
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    ShowWindow(Handle(), SW_SHOWNA);
+    mainForm_->Show();
+    MSG message;
+    while (!terminated_) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            terminated_ = true;
+            break;
+        }
+        HandleMessage(message);
+    }
+}
+
+void TApplication::ProcessMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            terminated_ = true;
+            break;
+        }
+        HandleMessage(message);
+    }
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+void TApplication::HandleMessage(MSG& Message)
+{
+    try {
+        if (IsKeyMessage(Message))
+            return;
+        TranslateMessage(&Message);
+        DispatchMessageA(&Message);
+    } catch (const Exception& e) {
+        HandleException(e);
+    } catch (const std::exception& e) {
+        HandleException(Exception(e.what()));
+    }
+}
+
+// Tab and Shift+Tab move between the controls of a form, before the focused
+// control sees them, unless that control takes tabs as characters.
+bool TApplication::IsKeyMessage(const MSG& Message)
+{
+    if (Message.message != WM_KEYDOWN || Message.wParam != VK_TAB)
+        return false;
+    if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
+        return false;
+    TWinControl* control = FindControl(Message.hwnd);
+    if (!control || control->WantsTab())
+        return false;
+    TForm* form = control->ParentForm();
+    if (!form)
+        return false;
+    form->SelectNext(control, !(GetKeyState(VK_SHIFT) & 0x8000));
+    return true;
+}
+
+namespace {
+
+// The thread's visible, enabled top-level windows, disabled for the life of
+// a modal box and enabled again after it, if they still exist.
+class TDisabledTaskWindows {
+public:
+    TDisabledTaskWindows() { EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows_)); }
+    ~TDisabledTaskWindows()
+    {
+        for (HWND window : windows_)
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+    }
+    TDisabledTaskWindows(const TDisabledTaskWindows&) = delete;
+    TDisabledTaskWindows& operator=(const TDisabledTaskWindows&) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND Window, LPARAM Windows)
+    {
+        if (IsWindowVisible(Window) && IsWindowEnabled(Window)) {
+            EnableWindow(Window, FALSE);
+            reinterpret_cast<std::vector<HWND>*>(Windows)->push_back(Window);
+        }
+        return TRUE;
+    }
+    std::vector<HWND> windows_;
+};
+
+}  // namespace
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+{
+    const HWND active = GetActiveWindow();
+    int result;
+    {
+        TDisabledTaskWindows disabled;
+        result = ::MessageBoxA(Handle(), Text.c_str(), Caption.c_str(), Flags);
+    }
+    if (active && IsWindow(active))
+        SetActiveWindow(active);
+    return result;
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    MessageBox(E.Message(), title_, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::HandleException(const Exception& E)
+{
+    if (OnException)
+        OnException(E);
+    else
+        ShowException(E);
+}

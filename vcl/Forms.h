@@ -1,0 +1,164 @@
+// Forms and the application object.
+#pragma once
+
+#include "Controls.h"
+#include "SysUtils.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The application's MessageBox is a member; calls to Windows' own name
+// MessageBoxA explicitly.
+#undef MessageBox
+
+// A top-level window built from its form description: the RCDATA resource
+// named after its class, in the text form format. The description's objects
+// become components owned by the form, bound to the form's published fields
+// of the same names; its events are bound to published methods by name.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* Owner);
+
+    std::string Caption() const { return Text(); }
+    void SetCaption(const std::string& Caption) { SetText(Caption); }
+    TNotifyEvent OnActivate;
+
+    void Show();
+    void Close();
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void FocusChanged(TWinControl* Control);
+    // Moves the focus to the next (or previous) control in tab order.
+    void SelectNext(TWinControl* Current, bool Forward);
+
+    // Reads the description kept in the program's resources.
+    void ReadDescription();
+    // Reads a description given as text, then makes the windows.
+    void ReadDescription(const std::string& Text);
+
+    void SetProperty(const TFormProperty& Property) override;
+    void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+protected:
+    struct TPublishedField {
+        std::string_view Name;
+        std::function<void(TForm& Form, TComponent* Component)> Bind;  // throws when the class differs
+    };
+    struct TPublishedMethod {
+        std::string_view Name;
+        std::function<TNotifyEvent(TForm& Form)> Handler;
+    };
+    struct TPublished {
+        std::vector<TPublishedField> Fields;
+        std::vector<TPublishedMethod> Methods;
+    };
+    // What a form class publishes to its description; none by default.
+    virtual const TPublished& Published() const;
+
+    template <class TFormClass, class TComponentClass>
+    static TPublishedField PublishedField(std::string_view Name, TComponentClass* TFormClass::*Field)
+    {
+        return {Name, [Name, Field](TForm& Form, TComponent* Component) {
+                    auto* typed = dynamic_cast<TComponentClass*>(Component);
+                    if (!typed)
+                        throw EReadError("Invalid class for the field " + std::string(Name));
+                    static_cast<TFormClass&>(Form).*Field = typed;
+                }};
+    }
+    template <class TFormClass>
+    static TPublishedMethod PublishedMethod(std::string_view Name, void (TFormClass::*Method)(TObject*))
+    {
+        return {Name, [Method](TForm& Form) -> TNotifyEvent {
+                    auto* form = &static_cast<TFormClass&>(Form);
+                    return [form, Method](TObject* Sender) { (form->*Method)(Sender); };
+                }};
+    }
+
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+
+private:
+    void ReadObject(const TFormObject& Object, TWinControl* Parent);
+    void ReadProperties(TComponent& Component, const TFormObject& Object);
+    void FocusActiveControl();
+
+    TWinControl* activeControl_ = nullptr;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    bool sizeable_ = true;
+    bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
+    bool screenCenter_ = false;
+    TIcon icon_;
+};
+
+#define PUBLISHED_FIELD(FormClass, Field) PublishedField<FormClass>(#Field, &FormClass::Field)
+#define PUBLISHED_METHOD(FormClass, Method) PublishedMethod<FormClass>(#Method, &FormClass::Method)
+
+// The application: a hidden window that owns every form and carries the
+// title and the program's icon (MAINICON) for the taskbar; the main form; the
+// message loop; modal message boxes; the display of exceptions.
+class TApplication : public TComponent, public TWindowTarget {
+public:
+    TApplication();
+    ~TApplication() override;
+    VCL_CLASS_NAME("TApplication")
+
+    void Initialize();
+    HWND Handle();
+    std::string Title() const { return title_; }
+    void SetTitle(const std::string& Title);
+
+    // Makes a form of the class from its description, owned by the
+    // application; the first form made is the main form.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& Reference)
+    {
+        auto* form = new TFormClass(this);
+        Reference = form;
+        try {
+            form->ReadDescription();
+        } catch (...) {
+            Reference = nullptr;
+            delete form;
+            throw;
+        }
+        if (!mainForm_)
+            mainForm_ = form;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and dispatches messages until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Handles the messages waiting now, then returns.
+    void ProcessMessages();
+
+    // A modal Win32 message box owned by the application window. While it is
+    // up, the thread's other windows are disabled; afterwards they are enabled
+    // again and the window that was active is made active again.
+    int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags = MB_OK);
+    // The message box for an exception: title as caption, stop icon, OK.
+    void ShowException(const Exception& E);
+    // Where every exception caught in message handling goes: OnException when
+    // set, otherwise ShowException.
+    void HandleException(const Exception& E);
+    std::function<void(const Exception& E)> OnException;
+
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    void AttachWindow(HWND Window) override { handle_ = Window; }
+    void DetachWindow() override { handle_ = nullptr; }
+
+private:
+    bool IsKeyMessage(const MSG& Message);
+    void HandleMessage(MSG& Message);
+
+    HWND handle_ = nullptr;
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    TIconHandle icon_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,68 @@
+// Colours, fonts and pictures.
+#pragma once
+
+#include "Classes.h"
+#include "WinHandles.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// A Windows colour (0x00BBGGRR) or, with the high bit set, a system colour.
+using TColor = std::int32_t;
+constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
+constexpr TColor clWindowText = static_cast<TColor>(0x80000008);
+constexpr TColor clWindow = static_cast<TColor>(0x80000005);
+COLORREF ColorToRGB(TColor Color);
+// A colour property: an integer or one of the named colours.
+TColor PropertyColor(const TFormProperty& Property);
+
+// The bytes of an RCDATA resource of the running program.
+std::span<const std::uint8_t> ResourceBytes(const std::string& Name);
+// A picture file named in a form description is kept as the RCDATA resource
+// of the same name, upper case, with '_' for '.': Stop.bmp is STOP_BMP.
+std::span<const std::uint8_t> PictureFileBytes(const std::string& FileName);
+
+class TFont {
+public:
+    std::string Name = "MS Sans Serif";
+    int Height = -11;
+    bool Bold = false;
+    TColor Color = clWindowText;
+    int Charset = DEFAULT_CHARSET;
+
+    HFONT Handle() const;
+    // Font.Name, Font.Height... with the "Font." already taken off.
+    void SetProperty(const std::string& SubName, const TFormProperty& Property);
+    void Changed() { handle_.Reset(); }
+
+private:
+    mutable TFontHandle handle_;
+};
+
+// A picture drawn with one colour left out: the colour of its bottom-left
+// pixel, so that it stands on whatever face it is drawn on.
+class TGlyph {
+public:
+    void LoadFromFileResource(const std::string& FileName);
+    bool Empty() const { return !bitmap_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void DrawTransparent(HDC Dc, int X, int Y) const;
+
+private:
+    TBitmapHandle bitmap_;
+    int width_ = 0;
+    int height_ = 0;
+    COLORREF transparent_ = 0;
+};
+
+// An icon read from the image of an .ico file kept as a resource.
+class TIcon {
+public:
+    void LoadFromFileResource(const std::string& FileName);
+    HICON Handle() const { return icon_.Get(); }
+
+private:
+    TIconHandle icon_;
+};

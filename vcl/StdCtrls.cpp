@@ -1,0 +1,270 @@
+#include "StdCtrls.h"
+
+#include "SysUtils.h"
+
+void TGroupBox::SetProperty(const TFormProperty& Property)
+{
+    if (Property.Name == "Caption")
+        SetText(PropertyString(Property));
+    else
+        TWinControl::SetProperty(Property);
+}
+
+void TGroupBox::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    Params.Style |= WS_CLIPCHILDREN;
+}
+
+LRESULT TGroupBox::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    if (Msg == WM_PAINT) {
+        TPaintScope paint(Handle());
+        Paint(paint.Dc());
+        return 0;
+    }
+    return TWinControl::WndProc(Msg, WParam, LParam);
+}
+
+void TGroupBox::Paint(HDC Dc)
+{
+    TSelectObject font(Dc, EffectiveFont().Handle());
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(Dc, &metrics);
+    RECT frame{0, metrics.tmHeight / 2 - 1, Width(), Height()};
+    DrawEdge(Dc, &frame, EDGE_ETCHED, BF_RECT);
+
+    const std::string caption = Text();
+    if (caption.empty())
+        return;
+    SIZE size{};
+    GetTextExtentPoint32A(Dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    RECT text{8, 0, 8 + size.cx + 2, metrics.tmHeight};
+    SetBkMode(Dc, OPAQUE);
+    SetBkColor(Dc, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));
+    DrawTextA(Dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);
+}
+
+int TMemoLines::Count() const
+{
+    return static_cast<int>(Lines().size());
+}
+
+std::string TMemoLines::Get(int Index) const
+{
+    const std::vector<std::string>& lines = Lines();
+    if (Index < 0 || Index >= static_cast<int>(lines.size()))
+        throw Exception("List index out of bounds (" + std::to_string(Index) + ")");
+    return lines[static_cast<std::size_t>(Index)];
+}
+
+const std::vector<std::string>& TMemoLines::Lines() const
+{
+    if (!lines_)
+        lines_ = SplitLines(memo_.Text());
+    return *lines_;
+}
+
+void TMemoLines::Clear()
+{
+    memo_.SetText("");
+    lines_.reset();
+}
+
+void TMemoLines::Add(const std::string& S)
+{
+    lines_.reset();
+    HWND memo = memo_.Handle();
+    if (!memo) {
+        memo_.SetText(memo_.Text() + S + "\r\n");
+        return;
+    }
+    const int length = GetWindowTextLengthA(memo);
+    // After a last line that has no line break, the new line starts a line.
+    const int lastLine = static_cast<int>(SendMessageA(memo, EM_GETLINECOUNT, 0, 0)) - 1;
+    const LRESULT lastStart = SendMessageA(memo, EM_LINEINDEX, static_cast<WPARAM>(lastLine), 0);
+    const bool lastLineOpen = SendMessageA(memo, EM_LINELENGTH, static_cast<WPARAM>(lastStart), 0) > 0;
+    const std::string text = (lastLineOpen ? "\r\n" : "") + S + "\r\n";
+    SendMessageA(memo, EM_SETSEL, static_cast<WPARAM>(length), length);
+    SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    lines_.reset();
+}
+
+TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
+{
+    SetTabStop(true);
+}
+
+void TCustomEdit::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    Params.BaseClass = "EDIT";
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (readOnly_)
+        Params.Style |= ES_READONLY;
+}
+
+void TCustomEdit::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    SendMessageA(Handle(), EM_LIMITTEXT, 0, 0);  // no limit on typed or pasted text
+}
+
+HBRUSH TCustomEdit::CtlColor(HDC Dc)
+{
+    if (color_ == clWindow)
+        return nullptr;
+    if (!brush_)
+        brush_.Reset(CreateSolidBrush(ColorToRGB(color_)));
+    SetBkColor(Dc, ColorToRGB(color_));
+    SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));
+    return brush_.Get();
+}
+
+void TCustomEdit::SetProperty(const TFormProperty& Property)
+{
+    if (Property.Name == "ReadOnly")
+        readOnly_ = PropertyBool(Property);
+    else if (Property.Name == "Color")
+        color_ = PropertyColor(Property);
+    else if (Property.Name == "Text")
+        SetText(PropertyString(Property));
+    else
+        TWinControl::SetProperty(Property);
+}
+
+int TCustomEdit::SelStart() const
+{
+    DWORD start = 0;
+    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<int>(start);
+}
+
+void TCustomEdit::SetSelStart(int Start)
+{
+    SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(Start), Start);
+}
+
+int TCustomEdit::SelLength() const
+{
+    DWORD start = 0, end = 0;
+    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end - start);
+}
+
+void TCustomEdit::SetSelLength(int Length)
+{
+    const int start = SelStart();
+    SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), start + Length);
+    SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+TMemo::TMemo(TComponent* Owner) : TCustomEdit(Owner) {}
+
+void TMemo::SetProperty(const TFormProperty& Property)
+{
+    const std::string& name = Property.Name;
+    if (name == "Lines.Strings") {
+        designLines_ = PropertyStringList(Property);
+    } else if (name == "WordWrap") {
+        wordWrap_ = PropertyBool(Property);
+    } else if (name == "ScrollBars") {
+        const std::string& bars = PropertyIdentifier(Property);
+        if (bars != "ssNone" && bars != "ssHorizontal" && bars != "ssVertical" && bars != "ssBoth")
+            BadPropertyValue(Property, "unknown scroll bars " + bars);
+        horizontalScrollBar_ = bars == "ssHorizontal" || bars == "ssBoth";
+        verticalScrollBar_ = bars == "ssVertical" || bars == "ssBoth";
+    } else {
+        TCustomEdit::SetProperty(Property);
+    }
+}
+
+void TMemo::CreateParams(TCreateParams& Params)
+{
+    TCustomEdit::CreateParams(Params);
+    Params.Style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+    if (!wordWrap_ || horizontalScrollBar_)
+        Params.Style |= ES_AUTOHSCROLL;
+    if (horizontalScrollBar_)
+        Params.Style |= WS_HSCROLL;
+    if (verticalScrollBar_)
+        Params.Style |= WS_VSCROLL;
+}
+
+void TMemo::CreateWnd()
+{
+    TCustomEdit::CreateWnd();
+    if (!designLines_.empty()) {
+        std::string text;
+        for (const std::string& line : designLines_)
+            text += line + "\r\n";
+        SetText(text);
+    }
+}
+
+LRESULT TMemo::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    // Whatever reaches the window but a read of its text may change it.
+    if (Msg != WM_GETTEXT && Msg != WM_GETTEXTLENGTH)
+        lines_.Forget();
+    return TCustomEdit::WndProc(Msg, WParam, LParam);
+}
+
+
+void TEdit::CreateParams(TCreateParams& Params)
+{
+    TCustomEdit::CreateParams(Params);
+    Params.Style |= ES_AUTOHSCROLL;
+}
+
+TButton::TButton(TComponent* Owner) : TWinControl(Owner)
+{
+    SetTabStop(true);
+}
+
+void TButton::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    Params.BaseClass = "BUTTON";
+    Params.Style |= BS_PUSHBUTTON;
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TButton::CommandNotify(WORD Code)
+{
+    if (Code == BN_CLICKED)
+        Click();
+}
+
+LRESULT TButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    // Outside a dialog the button control ignores Enter; a focused button
+    // takes it as a click.
+    if (Msg == WM_KEYDOWN && WParam == VK_RETURN) {
+        Click();
+        return 0;
+    }
+    return TWinControl::WndProc(Msg, WParam, LParam);
+}
+
+void TButton::SetProperty(const TFormProperty& Property)
+{
+    if (Property.Name == "Caption")
+        SetText(PropertyString(Property));
+    else
+        TWinControl::SetProperty(Property);
+}
+
+void TButton::SetEvent(const std::string& Name, TNotifyEvent Handler)
+{
+    if (Name == "OnClick")
+        OnClick = std::move(Handler);
+    else
+        TWinControl::SetEvent(Name, std::move(Handler));
+}

@@ -1,0 +1,112 @@
+// The standard controls: group box, memo, edit and push button.
+#pragma once
+
+#include "Controls.h"
+
+#include <optional>
+
+// A framed container with its caption in the top edge of the frame. It never
+// takes the focus; its children come in the tab sequence at its place.
+class TGroupBox : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    VCL_CLASS_NAME("TGroupBox")
+    void SetProperty(const TFormProperty& Property) override;
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+
+private:
+    void Paint(HDC Dc);
+};
+
+class TMemo;
+
+// The lines of a memo, read from and written to its window. Reading splits
+// the whole text once (reading one line at a time is quadratic in the edit
+// control) and keeps the split until the memo receives anything that may
+// change its text.
+class TMemoLines : public TStrings {
+public:
+    explicit TMemoLines(TMemo& Memo) : memo_(Memo) {}
+    int Count() const override;
+    std::string Get(int Index) const override;
+    void Clear() override;
+    void Add(const std::string& S) override;
+    void Forget() { lines_.reset(); }
+
+private:
+    const std::vector<std::string>& Lines() const;
+    TMemo& memo_;
+    mutable std::optional<std::vector<std::string>> lines_;
+};
+
+// An edit control's shared behaviour: no length limit, a settable selection.
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TComponent* Owner);
+    int SelStart() const;
+    void SetSelStart(int Start);
+    int SelLength() const;
+    // Selects from the selection start and scrolls the caret into view.
+    void SetSelLength(int Length);
+    bool ReadOnly() const { return readOnly_; }
+    void SetProperty(const TFormProperty& Property) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    HBRUSH CtlColor(HDC Dc) override;
+
+private:
+    bool readOnly_ = false;
+    TColor color_ = clWindow;
+    TBrushHandle brush_;
+};
+
+class TMemo : public TCustomEdit {
+public:
+    explicit TMemo(TComponent* Owner);
+    VCL_CLASS_NAME("TMemo")
+    TMemoLines* Lines() { return &lines_; }
+    void SetProperty(const TFormProperty& Property) override;
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+
+private:
+    TMemoLines lines_{*this};
+    std::vector<std::string> designLines_;
+    bool wordWrap_ = true;
+    bool horizontalScrollBar_ = false;
+    bool verticalScrollBar_ = false;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+    VCL_CLASS_NAME("TEdit")
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+};
+
+// A push button; a click, or Space or Enter while it has the focus, raises
+// OnClick.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* Owner);
+    VCL_CLASS_NAME("TButton")
+    TNotifyEvent OnClick;
+    void Click();
+    void SetProperty(const TFormProperty& Property) override;
+    void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CommandNotify(WORD Code) override;
+};
