@@ -74,7 +74,7 @@ private:
     TFormObject ParseObject()
     {
         TFormObject object;
-        if (ReadName(false) != "object")
+        if (AtEnd() || ReadName(false) != "object")
             Fail("'object' expected");
         object.Name = ReadName(false);
         Expect(':');

@@ -1,0 +1,223 @@
+// The main form as its description makes it, inside the test process. The
+// form is not shown here (showing it brings the help box); the end-to-end
+// tests work the shown window.
+#include "TestForms.h"
+#include "Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->Initialize();
+        form = new TForm1(Application);
+        form->ReadDescription();
+    }
+    void TearDown() override { delete form; }
+
+    TWinControl& Control(const char* Name) { return *dynamic_cast<TWinControl*>(form->FindComponent(Name)); }
+    TForm1* form = nullptr;
+};
+
+TEST_F(Form1Test, EveryControlStandsWhereTheDescriptionPutsIt)
+{
+    struct Place {
+        const char* Name;
+        const char* Parent;
+        const char* Class;
+        RECT Bounds;  // left, top, right, bottom in the parent's client area
+    };
+    const Place places[] = {
+        {"Button1", "Form1", "TButton", {8, 416, 257, 441}},
+        {"GroupBox1", "Form1", "TGroupBox", {8, 8, 289, 121}},
+        {"SpeedButton1", "GroupBox1", "TSpeedButton", {16, 32, 73, 89}},
+        {"SpeedButton4", "GroupBox1", "TSpeedButton", {208, 32, 265, 89}},
+        {"GroupBox2", "Form1", "TGroupBox", {8, 192, 521, 297}},
+        {"Memo1", "GroupBox2", "TMemo", {8, 24, 505, 97}},
+        {"GroupBox3", "Form1", "TGroupBox", {8, 128, 289, 185}},
+        {"Edit1", "GroupBox3", "TEdit", {8, 24, 265, 45}},
+        {"GroupBox4", "Form1", "TGroupBox", {296, 8, 521, 185}},
+        {"SpeedButton5", "GroupBox4", "TSpeedButton", {8, 24, 73, 49}},
+        {"SpeedButton13", "GroupBox4", "TSpeedButton", {80, 96, 145, 121}},
+        {"SpeedButton12", "GroupBox4", "TSpeedButton", {152, 144, 217, 169}},
+        {"Memo2", "Form1", "TMemo", {8, 304, 521, 409}},
+        {"Button2", "Form1", "TButton", {272, 416, 521, 441}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.Name);
+        TWinControl& control = Control(place.Name);
+        HWND window = control.Handle();
+        ASSERT_TRUE(window);
+        char className[64] = {};
+        GetClassNameA(window, className, sizeof className);
+        EXPECT_STREQ(className, place.Class);
+        HWND parent = GetParent(window);
+        EXPECT_EQ(parent, std::string(place.Parent) == "Form1" ? form->Handle() : Control(place.Parent).Handle());
+        RECT bounds;
+        GetWindowRect(window, &bounds);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+        EXPECT_EQ(bounds.left, place.Bounds.left);
+        EXPECT_EQ(bounds.top, place.Bounds.top);
+        EXPECT_EQ(bounds.right, place.Bounds.right);
+        EXPECT_EQ(bounds.bottom, place.Bounds.bottom);
+    }
+}
+
+TEST_F(Form1Test, PublishedFieldsAreBoundToTheirComponents)
+{
+    const std::pair<TComponent*, const char*> fields[] = {
+        {form->Button1, "Button1"},       {form->GroupBox1, "GroupBox1"},   {form->SpeedButton1, "SpeedButton1"},
+        {form->SpeedButton2, "SpeedButton2"}, {form->SpeedButton3, "SpeedButton3"}, {form->SpeedButton4, "SpeedButton4"},
+        {form->GroupBox2, "GroupBox2"},   {form->GroupBox3, "GroupBox3"},   {form->Edit1, "Edit1"},
+        {form->GroupBox4, "GroupBox4"},   {form->SpeedButton5, "SpeedButton5"}, {form->SpeedButton11, "SpeedButton11"},
+        {form->SpeedButton6, "SpeedButton6"}, {form->SpeedButton8, "SpeedButton8"}, {form->SpeedButton7, "SpeedButton7"},
+        {form->SpeedButton9, "SpeedButton9"}, {form->SpeedButton13, "SpeedButton13"},
+        {form->SpeedButton14, "SpeedButton14"}, {form->SpeedButton10, "SpeedButton10"},
+        {form->SpeedButton15, "SpeedButton15"}, {form->SpeedButton16, "SpeedButton16"},
+        {form->SpeedButton17, "SpeedButton17"}, {form->SpeedButton12, "SpeedButton12"}, {form->Memo1, "Memo1"},
+        {form->Memo2, "Memo2"},           {form->Button2, "Button2"},
+    };
+    for (const auto& [field, name] : fields) {
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(field->Name(), name);
+        EXPECT_EQ(field->Owner(), form);
+    }
+    EXPECT_EQ(form->Components().size(), 26u);
+}
+
+TEST_F(Form1Test, StartsWithTheDesignedContents)
+{
+    EXPECT_EQ(form->Caption(), "MessageBox  C++  by Orvande");
+    RECT client;
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, 529);
+    EXPECT_EQ(client.bottom, 451);
+    const LONG style = GetWindowLongA(form->Handle(), GWL_STYLE);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_EQ(GetWindow(form->Handle(), GW_OWNER), Application->Handle());
+
+    EXPECT_EQ(form->Memo1->Text(), "You can\r\nwrite\r\nmany \"LINES\"\r\n");
+    EXPECT_EQ(form->Memo1->Lines()->Count(), 3);
+    EXPECT_EQ(form->Memo1->Lines()->Get(2), "many \"LINES\"");
+    EXPECT_EQ(form->Edit1->Text(), "My title");
+    EXPECT_EQ(form->Memo2->Text(), "");
+    EXPECT_EQ(form->Memo2->Lines()->Count(), 0);
+    const LONG paneStyle = GetWindowLongA(form->Memo2->Handle(), GWL_STYLE);
+    EXPECT_TRUE(paneStyle & ES_READONLY);
+    EXPECT_TRUE(paneStyle & WS_HSCROLL);
+    EXPECT_TRUE(paneStyle & WS_VSCROLL);
+    EXPECT_FALSE(GetWindowLongA(form->Memo1->Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL | ES_READONLY));
+
+    // The output pane's face is the light yellow 14155775 (red 255, green 255, blue 215).
+    HDC dc = GetDC(form->Memo2->Handle());
+    const LRESULT brush = SendMessageA(form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                       reinterpret_cast<LPARAM>(form->Memo2->Handle()));
+    EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 215));
+    LOGBRUSH face{};
+    GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof face, &face);
+    EXPECT_EQ(face.lbColor, RGB(255, 255, 215));
+    ReleaseDC(form->Memo2->Handle(), dc);
+
+    TSpeedButton* downAtStart[] = {form->SpeedButton1, form->SpeedButton5};
+    for (TComponent* component : form->Components())
+        if (auto* button = dynamic_cast<TSpeedButton*>(component)) {
+            const bool expected = button == downAtStart[0] || button == downAtStart[1];
+            EXPECT_EQ(button->Down(), expected) << button->Name();
+            EXPECT_EQ(SendMessageA(button->Handle(), BM_GETCHECK, 0, 0), expected ? BST_CHECKED : BST_UNCHECKED);
+            EXPECT_FALSE(button->TabStop());
+        }
+    // The command buttons have the form font in bold.
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(form->Button1->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    EXPECT_EQ(font.lfHeight, -11);
+    EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(form->Edit1->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+}
+
+// Clicks a speed button in its middle, or releases outside it.
+void Click(TSpeedButton* Button, bool ReleaseInside = true)
+{
+    const int x = Button->Width() / 2, y = Button->Height() / 2;
+    ClickClient(Button->Handle(), x, y, ReleaseInside ? x : Button->Width() + 5, y);
+}
+
+TEST_F(Form1Test, IconRowAlwaysHasExactlyOneDown)
+{
+    TSpeedButton* icons[] = {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3, form->SpeedButton4};
+    auto downCount = [&] { return std::count_if(std::begin(icons), std::end(icons), [](auto* b) { return b->Down(); }); };
+
+    Click(form->SpeedButton1);  // the down one stays down
+    EXPECT_TRUE(form->SpeedButton1->Down());
+    EXPECT_EQ(downCount(), 1);
+    for (TSpeedButton* icon : {form->SpeedButton3, form->SpeedButton4, form->SpeedButton2, form->SpeedButton2}) {
+        Click(icon);
+        EXPECT_TRUE(icon->Down());
+        EXPECT_EQ(downCount(), 1);
+    }
+    Click(form->SpeedButton1, false);  // released outside: nothing changes
+    EXPECT_TRUE(form->SpeedButton2->Down());
+    EXPECT_EQ(downCount(), 1);
+    // The grid is another group: the icon row does not move with it.
+    Click(form->SpeedButton12);
+    EXPECT_TRUE(form->SpeedButton2->Down());
+}
+
+TEST_F(Form1Test, GridHasAtMostOneDownAcrossAllRows)
+{
+    std::vector<TSpeedButton*> grid;
+    for (TWinControl* control : form->GroupBox4->Controls())
+        grid.push_back(dynamic_cast<TSpeedButton*>(control));
+    ASSERT_EQ(grid.size(), 13u);
+    auto down = [&] {
+        std::vector<TSpeedButton*> result;
+        for (TSpeedButton* b : grid)
+            if (b->Down())
+                result.push_back(b);
+        return result;
+    };
+    EXPECT_EQ(down(), std::vector{form->SpeedButton5});
+    Click(form->SpeedButton14);  // another row
+    EXPECT_EQ(down(), std::vector{form->SpeedButton14});
+    Click(form->SpeedButton14);  // the down cell goes up: none down
+    EXPECT_TRUE(down().empty());
+    Click(form->SpeedButton7, false);  // released outside
+    EXPECT_TRUE(down().empty());
+    Click(form->SpeedButton7);
+    EXPECT_EQ(down(), std::vector{form->SpeedButton7});
+    Click(form->SpeedButton12, false);
+    EXPECT_EQ(down(), std::vector{form->SpeedButton7});
+    EXPECT_TRUE(form->SpeedButton1->Down());
+}
+
+TEST(DecodeCaptionCode, ReadsCompleteGroupsOfThreeDigitsAsCodes)
+{
+    struct Case {
+        const char* Code;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"080119", "Pw"},
+        {"0801191", "Pw"},       // an incomplete group is ignored
+        {"08011912", "Pw"},
+        {"080000119", "Pw"},     // 0 adds nothing
+        {"256080", "P"},         // only the low 8 bits count: 256 is 0
+        {"321", "A"},            // 321 is 0x141
+        {"233", "\xE9"},
+        {"", ""},
+        {"12", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeCaptionCode(c.Code), c.Title) << c.Code;
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// What Windows reads from the program file: its version block.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ProgramFile, VersionBlockHoldsTheFrenchStringTableAndFixedPart)
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(PROMPTWRIGHT_EXE, &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> block(size);
+    ASSERT_TRUE(GetFileVersionInfoA(PROMPTWRIGHT_EXE, 0, size, block.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileFlagsMask, 0x3Fu);
+    EXPECT_EQ(fixed->dwFileFlags, 0u);
+    EXPECT_EQ(fixed->dwFileOS, 4u);
+    EXPECT_EQ(fixed->dwFileType, 1u);
+    EXPECT_EQ(fixed->dwFileSubtype, 0u);
+    EXPECT_EQ(fixed->dwFileDateMS, 0u);
+    EXPECT_EQ(fixed->dwFileDateLS, 0u);
+
+    WORD* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                               &length));
+    ASSERT_EQ(length, 4u);
+    EXPECT_EQ(translation[0], 0x040C);
+    EXPECT_EQ(translation[1], 0x04E4);
+
+    const std::pair<const char*, const char*> strings[] = {
+        {"CompanyName", ""},      {"FileDescription", "VERSION US"}, {"FileVersion", "1.0.0.0"},
+        {"InternalName", ""},     {"LegalTrademarks", ""},           {"OriginalFilename", ""},
+        {"ProductName", ""},      {"ProductVersion", "1.0.0.0"},
+    };
+    for (const auto& [key, value] : strings) {
+        char* text = nullptr;
+        const std::string path = std::string("\\StringFileInfo\\040C04E4\\") + key;
+        ASSERT_TRUE(VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length)) << key;
+        EXPECT_STREQ(text, value) << key;
+    }
+}
+
+TEST(ProgramFile, MainIconIsOneFrenchThirtyTwoPixelSixteenColourImage)
+{
+    HMODULE program = LoadLibraryExA(PROMPTWRIGHT_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(program);
+    HRSRC group = FindResourceExA(program, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, "MAINICON",
+                                  MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH));
+    ASSERT_TRUE(group);
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
+    ASSERT_TRUE(directory);
+    const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
+    EXPECT_EQ(count, 1);
+    // GRPICONDIRENTRY: width, height, colours, reserved, planes, bit count, bytes, id.
+    const BYTE* entry = directory + 6;
+    EXPECT_EQ(entry[0], 32);
+    EXPECT_EQ(entry[1], 32);
+    EXPECT_EQ(entry[2], 16);
+    EXPECT_EQ(*reinterpret_cast<const WORD*>(entry + 6), 4);
+    EXPECT_EQ(*reinterpret_cast<const DWORD*>(entry + 8), 744u);
+    FreeLibrary(program);
+}
+
+}  // namespace
