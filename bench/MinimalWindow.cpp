@@ -1,0 +1,83 @@
+// The floor that Promptwright is measured against: the smallest honest Win32
+// program that opens one window, and, for the command benchmark, does a
+// command's work with plain API calls: a click on its button shows a message
+// box; when the box closes, an edit gets a text, all of it selected, and the
+// focus. The text comes from the clipboard at the click, so that the same
+// snippet can be set as Promptwright sets it.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+HWND Edit;
+HWND Button;
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT))
+        if (const char* chars = static_cast<const char*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
+}
+
+LRESULT CALLBACK WindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    switch (Msg) {
+    case WM_CREATE:
+        Button = CreateWindowExA(0, "BUTTON", "Test", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 8, 416, 249,
+                                 25, Window, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+        Edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL |
+                                   ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL,
+                               8, 304, 513, 105, Window, reinterpret_cast<HMENU>(2), nullptr, nullptr);
+        SendMessageA(Edit, EM_LIMITTEXT, 0, 0);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(WParam) == 1 && HIWORD(WParam) == BN_CLICKED) {
+            const std::string snippet = ClipboardText();
+            MessageBoxA(Window, "You can\r\nwrite\r\nmany \"LINES\"\r\n", "My title", MB_ICONINFORMATION);
+            SetWindowTextA(Edit, snippet.c_str());
+            SendMessageA(Edit, EM_SETSEL, 0, GetWindowTextLengthA(Edit));
+            SendMessageA(Edit, EM_SCROLLCARET, 0, 0);
+            SetFocus(Edit);
+        }
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(Window, Msg, WParam, LParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int Show)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = Instance;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = "MinimalWindow";
+    RegisterClassA(&windowClass);
+    RECT frame{0, 0, 529, 451};
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    AdjustWindowRect(&frame, style, FALSE);
+    HWND window = CreateWindowExA(0, "MinimalWindow", "Minimal", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, Instance,
+                                  nullptr);
+    ShowWindow(window, Show);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}

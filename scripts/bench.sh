@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs the benchmarks and prints their figures (they assert nothing):
+#  - snippet generator throughput against the floor of joining the lines;
+#  - the program file's size;
+#  - start-up to first activation against a minimal Win32 program, under Wine;
+#  - resident memory of the running program, read from /proc;
+#  - the command benchmarks, when built.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+"$root/scripts/install-deps"
+
+preset=win32
+/usr/lib/wine/wine --version >/dev/null 2>&1 || preset=win64
+for p in native "$preset"; do
+    cmake --preset "$p" >/dev/null
+    cmake --build --preset "$p" -j"$(nproc)" >/dev/null
+done
+[ "$preset" = win32 ] || { cmake --preset win32 >/dev/null; cmake --build --preset win32 -j"$(nproc)" --target Promptwright >/dev/null; }
+
+echo "== snippet generators"
+"$root/build/native/bench/bench_snippets"
+
+echo "== program file"
+for p in win32 win64; do
+    exe="$root/build/$p/app/Promptwright.exe"
+    [ -f "$exe" ] && printf '  %-6s %s: %d bytes (goal: under 400 KB stripped, for win32)\n' "$p" "$(file -b "$exe" | cut -d, -f1)" "$(stat -c %s "$exe")"
+done
+
+# shellcheck source=display.sh
+. "$root/scripts/display.sh"
+trap stop_virtual_display EXIT
+start_virtual_display
+bin="$root/build/$preset"
+wine_run="$root/scripts/wine-run"
+
+echo "== start-up ($preset build under Wine)"
+"$wine_run" "$bin/bench/StartupBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe" 10
+
+echo "== memory of the running program (help box up)"
+"$wine_run" "$bin/app/Promptwright.exe" &
+runner=$!
+program=""
+for _ in $(seq 1 200); do
+    program=$(pgrep -P "$runner" -f Promptwright.exe | head -1 || true)
+    [ -n "$program" ] && xwininfo -root -tree 2>/dev/null | grep -q '"Help"' && break
+    sleep 0.1
+done
+if [ -n "$program" ]; then
+    grep -E 'VmHWM|VmRSS' "/proc/$program/status" | sed 's/^/  /'
+    kill "$program"
+fi
+wait "$runner" 2>/dev/null || true
+
+if [ -f "$bin/bench/CommandBench.exe" ]; then
+    echo "== commands ($preset build under Wine)"
+    "$wine_run" "$bin/bench/CommandBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe"
+fi
