@@ -1,0 +1,235 @@
+// libFuzzer target for the style word and the two snippet generators.
+//
+// Input: byte 0 picks the icon, byte 1 the grid cell or none; the rest is
+// text split at each line feed: its first line is the caption, every further
+// line one message line (so "cap" gives no message line, "cap\n" one empty
+// line). NUL and CR bytes are dropped: the window's memo and edit never hold
+// them, and line breaks are what separates the lines.
+//
+// For every input: the style word lies between 16 and 579 and is the OR of
+// its parts; the C++ snippet has twelve lines and the Delphi one ten, all but
+// the call line the same as for any other request, none with CR or LF; and
+// each call line, decoded by the language's own rules, gives back exactly the
+// message lines, the caption and the style word. Any mismatch aborts.
+#include "BoxStyle.h"
+#include "Snippets.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool Condition, const char* What)
+{
+    if (!Condition) {
+        std::fprintf(stderr, "snippet_fuzzer: %s\n", What);
+        std::abort();
+    }
+}
+
+struct TIconChoice {
+    TBoxIcon Icon;
+    TStyleWord Flags;  // MB_ICON...
+};
+const TIconChoice Icons[] = {
+    {TBoxIcon::biInformation, 0x40},
+    {TBoxIcon::biExclamation, 0x30},
+    {TBoxIcon::biQuestion, 0x20},
+    {TBoxIcon::biStop, 0x10},
+};
+
+// The thirteen cells of the grid, with the button-set and default-button
+// flags of the Win32 message box that each stands for.
+struct TCellChoice {
+    TGridCell Cell;
+    TStyleWord ButtonFlags;   // MB_OK ... MB_RETRYCANCEL
+    TStyleWord DefaultFlags;  // MB_DEFBUTTON1 ... MB_DEFBUTTON3
+};
+const TCellChoice Cells[] = {
+    {{TButtonSet::bsOk, TDefaultButton::dbFirst}, 0, 0x000},
+    {{TButtonSet::bsOkCancel, TDefaultButton::dbFirst}, 1, 0x000},
+    {{TButtonSet::bsOkCancel, TDefaultButton::dbSecond}, 1, 0x100},
+    {{TButtonSet::bsYesNo, TDefaultButton::dbFirst}, 4, 0x000},
+    {{TButtonSet::bsYesNo, TDefaultButton::dbSecond}, 4, 0x100},
+    {{TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbFirst}, 2, 0x000},
+    {{TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbSecond}, 2, 0x100},
+    {{TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird}, 2, 0x200},
+    {{TButtonSet::bsRetryCancel, TDefaultButton::dbFirst}, 5, 0x000},
+    {{TButtonSet::bsRetryCancel, TDefaultButton::dbSecond}, 5, 0x100},
+    {{TButtonSet::bsYesNoCancel, TDefaultButton::dbFirst}, 3, 0x000},
+    {{TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond}, 3, 0x100},
+    {{TButtonSet::bsYesNoCancel, TDefaultButton::dbThird}, 3, 0x200},
+};
+
+// What a decoder reads back from a call line.
+struct TDecoded {
+    TStringList Lines;
+    std::string Caption;
+    TStyleWord Style = 0;
+};
+
+// Reads the style word and the fixed ending that follows it: decimal digits
+// as "%u" writes them, nothing else.
+TStyleWord DecodeStyle(std::string_view Rest, std::string_view Ending)
+{
+    Require(Rest.size() > Ending.size() && Rest.substr(Rest.size() - Ending.size()) == Ending,
+            "call line lacks its ending after the style word");
+    const std::string_view digits = Rest.substr(0, Rest.size() - Ending.size());
+    Require(!digits.empty() && digits.size() <= 9, "style word empty or too long");
+    Require(digits[0] != '0', "style word with a leading zero");
+    TStyleWord value = 0;
+    for (char c : digits) {
+        Require(c >= '0' && c <= '9', "style word holds a non-digit");
+        value = value * 10 + static_cast<TStyleWord>(c - '0');
+    }
+    return value;
+}
+
+// C++: int Me = Application->MessageBox("<message>","<caption>",<style>);
+// Inside a literal only \" \\ and (in the message, for a line break) \n may
+// follow a backslash; an unescaped double quote closes it.
+TDecoded DecodeCpp(std::string_view Line)
+{
+    constexpr std::string_view Opening = "int Me = Application->MessageBox(\"";
+    Require(Line.substr(0, Opening.size()) == Opening, "C++ call line lacks its opening");
+    std::size_t at = Opening.size();
+
+    // Reads one literal up to its closing quote; line breaks split it into Lines.
+    auto literal = [&](bool lineBreaks, TStringList& lines) {
+        lines.assign(1, std::string());
+        for (;;) {
+            Require(at < Line.size(), "C++ literal not closed");
+            const char c = Line[at++];
+            if (c == '"')
+                return;
+            if (c != '\\') {
+                lines.back().push_back(c);
+                continue;
+            }
+            Require(at < Line.size(), "C++ literal ends in a backslash");
+            const char escaped = Line[at++];
+            if (escaped == '"' || escaped == '\\')
+                lines.back().push_back(escaped);
+            else if (escaped == 'n' && lineBreaks)
+                lines.emplace_back();
+            else
+                Require(false, "C++ literal holds an escape that the generator never writes");
+        }
+    };
+
+    TDecoded decoded;
+    literal(true, decoded.Lines);
+    if (decoded.Lines.size() == 1 && decoded.Lines[0].empty())
+        decoded.Lines.clear();  // an empty message text: no line, or one empty line
+    Require(Line.substr(at, 2) == ",\"", "C++ call line lacks the comma before the caption");
+    at += 2;
+    TStringList caption;
+    literal(false, caption);
+    decoded.Caption = caption[0];
+    Require(Line.substr(at, 1) == ",", "C++ call line lacks the comma before the style word");
+    decoded.Style = DecodeStyle(Line.substr(at + 1), ");");
+    return decoded;
+}
+
+// Delphi: case (Application.MessageBox('<message>','<caption>',<style>)) of
+// Inside a literal two apostrophes stand for one; a single one closes it. In
+// the message, a closed literal followed by +#10+' is a line break.
+TDecoded DecodeDelphi(std::string_view Line)
+{
+    constexpr std::string_view Opening = "case (Application.MessageBox('";
+    constexpr std::string_view LineBreak = "+#10+'";
+    Require(Line.substr(0, Opening.size()) == Opening, "Delphi call line lacks its opening");
+    std::size_t at = Opening.size();
+
+    // Reads one literal up to and over its closing apostrophe.
+    auto literal = [&](std::string& text) {
+        for (;;) {
+            Require(at < Line.size(), "Delphi literal not closed");
+            const char c = Line[at++];
+            if (c != '\'') {
+                text.push_back(c);
+            } else if (at < Line.size() && Line[at] == '\'') {
+                text.push_back('\'');
+                ++at;
+            } else {
+                return;
+            }
+        }
+    };
+
+    TDecoded decoded;
+    decoded.Lines.emplace_back();
+    literal(decoded.Lines.back());
+    while (Line.substr(at, LineBreak.size()) == LineBreak) {
+        at += LineBreak.size();
+        decoded.Lines.emplace_back();
+        literal(decoded.Lines.back());
+    }
+    if (decoded.Lines.size() == 1 && decoded.Lines[0].empty())
+        decoded.Lines.clear();
+    Require(Line.substr(at, 2) == ",'", "Delphi call line lacks the comma before the caption");
+    at += 2;
+    literal(decoded.Caption);
+    Require(Line.substr(at, 1) == ",", "Delphi call line lacks the comma before the style word");
+    decoded.Style = DecodeStyle(Line.substr(at + 1), ")) of");
+    return decoded;
+}
+
+void CheckSnippet(const TStringList& Snippet, const TStringList& Fixed, std::size_t Size, const TDecoded& Decoded,
+                  const TBoxRequest& Request)
+{
+    Require(Snippet.size() == Size && Fixed.size() == Size, "snippet has the wrong number of lines");
+    for (std::size_t i = 1; i < Size; ++i)
+        Require(Snippet[i] == Fixed[i], "a fixed line differs from that of another request");
+    for (const std::string& line : Snippet)
+        Require(line.find_first_of("\r\n") == std::string::npos, "a snippet line holds CR or LF");
+
+    TStringList lines = Request.Lines;
+    if (lines.size() == 1 && lines[0].empty())
+        lines.clear();  // written as an empty message text, like no line at all
+    Require(Decoded.Lines == lines, "call line does not give back the message lines");
+    Require(Decoded.Caption == Request.Caption, "call line does not give back the caption");
+    Require(Decoded.Style == Request.Style, "call line does not give back the style word");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    static const TStringList FixedCpp = BuildCppSnippet({{"fixed"}, "request", 64});
+    static const TStringList FixedDelphi = BuildDelphiSnippet({{"fixed"}, "request", 64});
+
+    const TIconChoice& icon = Icons[Size > 0 ? Data[0] % 4 : 0];
+    const std::size_t cellPick = Size > 1 ? Data[1] % (std::size(Cells) + 1) : 0;
+    const TCellChoice* cell = cellPick != 0 ? &Cells[cellPick - 1] : nullptr;
+
+    const TStyleWord style = ComposeBoxStyle(icon.Icon, cell ? std::optional<TGridCell>(cell->Cell) : std::nullopt);
+    const TStyleWord parts = icon.Flags | (cell ? cell->ButtonFlags | cell->DefaultFlags : 0);
+    Require(style == parts, "style word is not the OR of its parts");
+    Require(style >= 16 && style <= 579, "style word out of 16..579");
+
+    TBoxRequest request;
+    request.Style = style;
+    std::string* text = &request.Caption;
+    for (std::size_t i = 2; i < Size; ++i) {
+        const char c = static_cast<char>(Data[i]);
+        if (c == '\n')
+            text = &request.Lines.emplace_back();
+        else if (c != '\0' && c != '\r')
+            text->push_back(c);
+    }
+
+    const TStringList cpp = BuildCppSnippet(request);
+    Require(!cpp.empty(), "C++ snippet is empty");
+    CheckSnippet(cpp, FixedCpp, 12, DecodeCpp(cpp[0]), request);
+
+    const TStringList delphi = BuildDelphiSnippet(request);
+    Require(!delphi.empty(), "Delphi snippet is empty");
+    CheckSnippet(delphi, FixedDelphi, 10, DecodeDelphi(delphi[0]), request);
+    return 0;
+}
