@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 COLORREF ColorToRGB(TColor Color)
 {
@@ -88,7 +89,14 @@ void TGlyph::LoadFromFileResource(const std::string& Name)
     std::memcpy(&header, file.data(), sizeof header);
     if (header.bfOffBits >= file.size())
         throw EReadError("Resource " + Name + " is not a bitmap file");
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(file.data() + sizeof(BITMAPFILEHEADER));
+    // The header and palette follow the 14-byte file header, so they are not
+    // aligned where they stand: copy them out before reading them.
+    const std::size_t infoSize = header.bfOffBits - sizeof(BITMAPFILEHEADER);
+    if (infoSize < sizeof(BITMAPINFOHEADER))
+        throw EReadError("Resource " + Name + " is not a bitmap file");
+    std::vector<DWORD> infoStorage((infoSize + sizeof(DWORD) - 1) / sizeof(DWORD));
+    std::memcpy(infoStorage.data(), file.data() + sizeof(BITMAPFILEHEADER), infoSize);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(infoStorage.data());
     HDC screen = GetDC(nullptr);
     bitmap_.Reset(CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, file.data() + header.bfOffBits, info,
                                  DIB_RGB_COLORS));

@@ -8,6 +8,15 @@
 
 namespace {
 
+// Resource entries are packed: read their fields byte by byte.
+unsigned ReadLittleEndian(const BYTE* At, int Bytes)
+{
+    unsigned value = 0;
+    for (int i = Bytes - 1; i >= 0; --i)
+        value = value << 8 | At[i];
+    return value;
+}
+
 TEST(ProgramFile, VersionBlockHoldsTheFrenchStringTableAndFixedPart)
 {
     DWORD ignored = 0;
@@ -60,15 +69,15 @@ TEST(ProgramFile, MainIconIsOneFrenchThirtyTwoPixelSixteenColourImage)
     ASSERT_TRUE(group);
     const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
     ASSERT_TRUE(directory);
-    const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
-    EXPECT_EQ(count, 1);
+    const unsigned count = ReadLittleEndian(directory + 4, 2);
+    EXPECT_EQ(count, 1u);
     // GRPICONDIRENTRY: width, height, colours, reserved, planes, bit count, bytes, id.
     const BYTE* entry = directory + 6;
     EXPECT_EQ(entry[0], 32);
     EXPECT_EQ(entry[1], 32);
     EXPECT_EQ(entry[2], 16);
-    EXPECT_EQ(*reinterpret_cast<const WORD*>(entry + 6), 4);
-    EXPECT_EQ(*reinterpret_cast<const DWORD*>(entry + 8), 744u);
+    EXPECT_EQ(ReadLittleEndian(entry + 6, 2), 4u);
+    EXPECT_EQ(ReadLittleEndian(entry + 8, 4), 744u);
     FreeLibrary(program);
 }
 
