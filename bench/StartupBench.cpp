@@ -22,23 +22,24 @@ struct Found {
     HWND Window = nullptr;
 };
 
+BOOL CALLBACK MatchWindow(HWND Window, LPARAM Data)
+{
+    auto* found = reinterpret_cast<Found*>(Data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(Window, &process);
+    char name[64] = {};
+    GetClassNameA(Window, name, sizeof name);
+    if (process == found->ProcessId && std::string(name) == found->ClassName && IsWindowVisible(Window)) {
+        found->Window = Window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND FindTopLevel(DWORD ProcessId, const char* ClassName)
 {
     Found found{ProcessId, ClassName};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* f = reinterpret_cast<Found*>(data);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            char name[64] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (process == f->ProcessId && std::string(name) == f->ClassName && IsWindowVisible(window)) {
-                f->Window = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&found));
     return found.Window;
 }
 

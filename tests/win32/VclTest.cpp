@@ -168,34 +168,39 @@ TEST_F(ShownForm, AnExceptionInAHandlerGoesToTheApplicationAndTheWindowGoesOn)
     EXPECT_TRUE(IsWindowEnabled(form->Handle()));
 }
 
+// What a timer saw of the first message box of the thread while it was up.
+struct Seen {
+    HWND Form = nullptr;
+    HWND Box = nullptr;
+    bool FormEnabled = true;
+    HWND Owner = nullptr;
+};
+Seen seen;
+
+BOOL CALLBACK LookAtOneWindow(HWND Window, LPARAM)
+{
+    char name[16] = {};
+    GetClassNameA(Window, name, sizeof name);
+    if (std::string(name) == "#32770" && IsWindowVisible(Window) && !seen.Box) {
+        seen.Box = Window;
+        seen.FormEnabled = IsWindowEnabled(seen.Form);
+        seen.Owner = GetWindow(Window, GW_OWNER);
+        PostMessageA(Window, WM_COMMAND, IDNO, 0);
+    }
+    return TRUE;
+}
+
+void CALLBACK LookAtTheBoxAndAnswerNo(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), LookAtOneWindow, 0);
+}
+
 TEST_F(ShownForm, MessageBoxDisablesTheFormWhileItIsUpAndReactivatesIt)
 {
     Make(ButtonForm);
-    struct Seen {
-        HWND Form;
-        HWND Box = nullptr;
-        bool FormEnabled = true;
-        HWND Owner = nullptr;
-    };
-    static Seen seen;
     seen = Seen{form->Handle()};
     // While the box's own loop runs, a timer looks at the box and presses No.
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM) -> BOOL {
-                char name[16] = {};
-                GetClassNameA(window, name, sizeof name);
-                if (std::string(name) == "#32770" && IsWindowVisible(window) && !seen.Box) {
-                    seen.Box = window;
-                    seen.FormEnabled = IsWindowEnabled(seen.Form);
-                    seen.Owner = GetWindow(window, GW_OWNER);
-                    PostMessageA(window, WM_COMMAND, IDNO, 0);
-                }
-                return TRUE;
-            },
-            0);
-    });
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, LookAtTheBoxAndAnswerNo);
     const int result = Application->MessageBox("Question?", "Caption", MB_YESNO | MB_ICONQUESTION);
     KillTimer(nullptr, timer);
 
