@@ -2,8 +2,9 @@
 // program that opens one window, and, for the command benchmark, does a
 // command's work with plain API calls: a click on its button shows a message
 // box; when the box closes, an edit gets a text, all of it selected, and the
-// focus. The text comes from the clipboard at the click, so that the same
-// snippet can be set as Promptwright sets it.
+// focus. Both texts come from the clipboard at the click: the message as
+// CF_TEXT, the text for the edit in the format "PromptwrightSnippet", so that
+// the benchmark can give it the same texts that Promptwright shows and sets.
 #include <windows.h>
 
 #include <string>
@@ -13,12 +14,12 @@ namespace {
 HWND Edit;
 HWND Button;
 
-std::string ClipboardText()
+std::string ClipboardText(UINT Format)
 {
     std::string text;
     if (!OpenClipboard(nullptr))
         return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT))
+    if (HANDLE data = GetClipboardData(Format))
         if (const char* chars = static_cast<const char*>(GlobalLock(data))) {
             text = chars;
             GlobalUnlock(data);
@@ -41,8 +42,9 @@ LRESULT CALLBACK WindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
         return 0;
     case WM_COMMAND:
         if (LOWORD(WParam) == 1 && HIWORD(WParam) == BN_CLICKED) {
-            const std::string snippet = ClipboardText();
-            MessageBoxA(Window, "You can\r\nwrite\r\nmany \"LINES\"\r\n", "My title", MB_ICONINFORMATION);
+            const std::string message = ClipboardText(CF_TEXT);
+            const std::string snippet = ClipboardText(RegisterClipboardFormatA("PromptwrightSnippet"));
+            MessageBoxA(Window, message.c_str(), "My title", MB_ICONINFORMATION);
             SetWindowTextA(Edit, snippet.c_str());
             SendMessageA(Edit, EM_SETSEL, 0, GetWindowTextLengthA(Edit));
             SendMessageA(Edit, EM_SCROLLCARET, 0, 0);

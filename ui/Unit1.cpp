@@ -111,6 +111,7 @@ void TForm1::TestAndCode(TSnippetBuilder Build)
     const TStyleWord style = ChosenStyle();
     Application->MessageBox(Memo1->Text(), Edit1->Text(), style);
 
+    Memo2->Lines()->BeginUpdate();  // the snippet reaches the pane in one piece
     Memo2->Lines()->Clear();
     TBoxRequest request{{}, Edit1->Text(), style};
     TMemoLines& message = *Memo1->Lines();
@@ -120,6 +121,7 @@ void TForm1::TestAndCode(TSnippetBuilder Build)
         request.Lines.push_back(message[i]);
     for (const std::string& line : Build(request))
         Memo2->Lines()->Add(line);
+    Memo2->Lines()->EndUpdate();
 
     Memo2->SetSelStart(0);
     Memo2->SetSelLength(Memo2->TextLength());

@@ -103,6 +103,18 @@ std::string TStrings::Text() const
     return text;
 }
 
+void TStrings::BeginUpdate()
+{
+    if (updateCount_++ == 0)
+        SetUpdateState(true);
+}
+
+void TStrings::EndUpdate()
+{
+    if (--updateCount_ == 0)
+        SetUpdateState(false);
+}
+
 std::vector<std::string> SplitLines(std::string_view Text)
 {
     std::vector<std::string> lines;

@@ -66,6 +66,17 @@ public:
     virtual void Add(const std::string& S) = 0;
     // The lines, each followed by CR LF.
     std::string Text() const;
+    // Between BeginUpdate and the matching EndUpdate, a list shown on the
+    // screen may gather its changes: many changes cost one update.
+    void BeginUpdate();
+    void EndUpdate();
+
+protected:
+    virtual void SetUpdateState(bool /*Updating*/) {}
+    bool Updating() const { return updateCount_ > 0; }
+
+private:
+    int updateCount_ = 0;
 };
 
 

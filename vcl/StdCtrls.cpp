@@ -61,6 +61,7 @@ std::string TMemoLines::Get(int Index) const
 
 const std::vector<std::string>& TMemoLines::Lines() const
 {
+    Flush();
     if (!lines_)
         lines_ = SplitLines(memo_.Text());
     return *lines_;
@@ -68,24 +69,55 @@ const std::vector<std::string>& TMemoLines::Lines() const
 
 void TMemoLines::Clear()
 {
-    memo_.SetText("");
+    pending_.clear();
     lines_.reset();
+    if (Updating())
+        pendingClear_ = true;
+    else
+        memo_.SetText("");
 }
 
 void TMemoLines::Add(const std::string& S)
 {
+    if (Updating()) {
+        pending_ += S + "\r\n";
+        return;
+    }
+    Append(S + "\r\n");
+}
+
+void TMemoLines::SetUpdateState(bool Updating)
+{
+    if (!Updating)
+        Flush();
+}
+
+void TMemoLines::Flush() const
+{
+    const std::string text = std::move(pending_);
+    pending_.clear();
+    if (pendingClear_) {
+        pendingClear_ = false;
+        lines_.reset();
+        memo_.SetText(text);
+    } else if (!text.empty()) {
+        Append(text);
+    }
+}
+
+void TMemoLines::Append(const std::string& Text) const
+{
     lines_.reset();
     HWND memo = memo_.Handle();
     if (!memo) {
-        memo_.SetText(memo_.Text() + S + "\r\n");
+        memo_.SetText(memo_.Text() + Text);
         return;
     }
     const int length = GetWindowTextLengthA(memo);
-    // After a last line that has no line break, the new line starts a line.
     const int lastLine = static_cast<int>(SendMessageA(memo, EM_GETLINECOUNT, 0, 0)) - 1;
     const LRESULT lastStart = SendMessageA(memo, EM_LINEINDEX, static_cast<WPARAM>(lastLine), 0);
     const bool lastLineOpen = SendMessageA(memo, EM_LINELENGTH, static_cast<WPARAM>(lastStart), 0) > 0;
-    const std::string text = (lastLineOpen ? "\r\n" : "") + S + "\r\n";
+    const std::string text = (lastLineOpen ? "\r\n" : "") + Text;
     SendMessageA(memo, EM_SETSEL, static_cast<WPARAM>(length), length);
     SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     lines_.reset();

@@ -26,7 +26,9 @@ class TMemo;
 // The lines of a memo, read from and written to its window. Reading splits
 // the whole text once (reading one line at a time is quadratic in the edit
 // control) and keeps the split until the memo receives anything that may
-// change its text.
+// change its text. Lines added between BeginUpdate and EndUpdate reach the
+// window together: every change of an edit control with scroll bars costs a
+// scroll bar update, which under Wine is slow.
 class TMemoLines : public TStrings {
 public:
     explicit TMemoLines(TMemo& Memo) : memo_(Memo) {}
@@ -36,10 +38,19 @@ public:
     void Add(const std::string& S) override;
     void Forget() { lines_.reset(); }
 
+protected:
+    void SetUpdateState(bool Updating) override;
+
 private:
     const std::vector<std::string>& Lines() const;
+    // Puts Text at the end of the memo, after a line break if its last line
+    // has none.
+    void Append(const std::string& Text) const;
+    void Flush() const;
     TMemo& memo_;
     mutable std::optional<std::vector<std::string>> lines_;
+    mutable std::string pending_;        // added during an update, not yet in the window
+    mutable bool pendingClear_ = false;  // cleared during an update: pending_ is the whole text
 };
 
 // An edit control's shared behaviour: no length limit, a settable selection.

@@ -262,6 +262,28 @@ TEST_F(ShownForm, MemoLinesFollowTheTextAndLeaveOutTheEmptyLineAfterTheLastBreak
     lines.Add("next");
     EXPECT_EQ(memo->Text(), "open\r\nnext\r\n");
 
+    // Lines added in an update reach the window together, and reading the
+    // lines in the middle of it sees them.
+    memo->SetText("open");
+    lines.BeginUpdate();
+    lines.Add("one");
+    lines.Add("two");
+    EXPECT_EQ(memo->Text(), "open");
+    EXPECT_EQ(lines.Count(), 3);
+    lines.Add("three");
+    lines.BeginUpdate();
+    lines.Add("four");
+    lines.EndUpdate();
+    EXPECT_EQ(memo->Text(), "open\r\none\r\ntwo\r\n");
+    lines.EndUpdate();
+    EXPECT_EQ(memo->Text(), "open\r\none\r\ntwo\r\nthree\r\nfour\r\n");
+    lines.BeginUpdate();
+    lines.Add("dropped");
+    lines.Clear();
+    lines.Add("kept");
+    lines.EndUpdate();
+    EXPECT_EQ(memo->Text(), "kept\r\n");
+
     // Typing changes the lines that are read next.
     memo->SetText("one\r\n");
     EXPECT_EQ(lines.Count(), 1);
