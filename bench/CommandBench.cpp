@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -84,10 +85,15 @@ void TimeOneCommand(DWORD ProcessId, DWORD ThreadId, HWND Command, HWND Pane, st
     const MessageBoxView box = ReadMessageBox(WaitForMessageBox(ProcessId));
     Release(CentreOf(box.Button(IDOK).Window));
     const auto closed = Clock::now();
-    Poll("the snippet selected", [&] {
-        const Selection selection = EditSelection(Pane);
-        return selection.Start == 0 && selection.End == PaneLength && FocusOfThread(ThreadId).Focus == Pane;
-    });
+    Selection selection;
+    if (!PollFor(std::chrono::seconds(120), [&] {
+            // Across processes EM_GETSEL answers only in its 16-bit result.
+            selection = EditSelection(Pane);
+            return selection.Start == 0 && selection.End == (PaneLength & 0xFFFF) && FocusOfThread(ThreadId).Focus == Pane;
+        }))
+        throw DriverError("timed out waiting for the snippet selected (16-bit): " + std::to_string(selection.Start) + ".." +
+                          std::to_string(selection.End) + " of " + std::to_string(PaneLength) +
+                          (FocusOfThread(ThreadId).Focus == Pane ? ", focused" : ", not focused"));
     Into.ToSnippet.push_back(Milliseconds(closed, Clock::now()));
 }
 
@@ -171,7 +177,8 @@ void Measure(const char* Name, const std::string& Message, int Runs)
 int main()
 {
     try {
-        Measure("default message", InitialMessage, 7);
+        if (!std::getenv("COMMANDBENCH_LARGE_ONLY"))
+            Measure("default message", InitialMessage, 7);
         Measure("1 MB message of 20,000 lines", LargeMessage(), 3);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "CommandBench: %s\n", e.what());
