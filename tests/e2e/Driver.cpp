@@ -1,0 +1,921 @@
+#include "Driver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string LastErrorText(const char* Call)
+{
+    return std::string(Call) + " failed, GetLastError " + std::to_string(GetLastError());
+}
+
+long long Milliseconds(Duration d) { return static_cast<long long>(d.count()); }
+
+// The clipboard is shared with the program under test: opening it may fail
+// for a moment while the other side holds it.
+class ClipboardScope {
+public:
+    ClipboardScope()
+    {
+        WaitFor("the clipboard to open", [] { return OpenClipboard(nullptr) != FALSE; });
+    }
+    ~ClipboardScope() { CloseClipboard(); }
+    ClipboardScope(const ClipboardScope&) = delete;
+    ClipboardScope& operator=(const ClipboardScope&) = delete;
+};
+
+bool IsExtendedKey(WORD Vk)
+{
+    switch (Vk) {
+    case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+    case VK_INSERT: case VK_DELETE: case VK_RMENU: case VK_RCONTROL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+INPUT KeyInput(WORD Vk, bool Up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = Vk;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(Vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (Up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(Vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+void Send(std::vector<INPUT>& Inputs)
+{
+    if (Inputs.empty())
+        return;
+    const UINT sent = SendInput(static_cast<UINT>(Inputs.size()), Inputs.data(), sizeof(INPUT));
+    if (sent != Inputs.size())
+        throw DriverError(LastErrorText("SendInput"));
+}
+
+void SendMouseFlags(DWORD Flags)
+{
+    std::vector<INPUT> inputs(1);
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = Flags;
+    Send(inputs);
+}
+
+bool SamePoint(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+struct StandardIcon {
+    BoxIcon Icon;
+    LPCSTR Resource;
+};
+const StandardIcon StandardIcons[] = {
+    {BoxIcon::Information, IDI_INFORMATION},
+    {BoxIcon::Warning, IDI_WARNING},
+    {BoxIcon::Question, IDI_QUESTION},
+    {BoxIcon::Error, IDI_ERROR},
+};
+
+// The pixels of a window as the screen shows them.
+std::vector<COLORREF> ScreenPixels(const RECT& Rect)
+{
+    const int width = Rect.right - Rect.left;
+    const int height = Rect.bottom - Rect.top;
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, Rect.left, Rect.top, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// An icon drawn by the driver on a background colour, the size of Rect.
+std::vector<COLORREF> DrawnIconPixels(HICON Icon, int Width, int Height, COLORREF Background)
+{
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(Width) * Height);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, Width, Height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(Background);
+    RECT all{0, 0, Width, Height};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(memory, 0, 0, Icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+    SelectObject(memory, old);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = Width;
+    info.bmiHeader.biHeight = -Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    GetDIBits(memory, bitmap, 0, Height, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- handles
+
+UniqueHandle& UniqueHandle::operator=(UniqueHandle&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+}
+
+void UniqueHandle::Reset(HANDLE h)
+{
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE)
+        CloseHandle(handle_);
+    handle_ = h;
+}
+
+OwnWindow::~OwnWindow()
+{
+    if (hwnd_ != nullptr && IsWindow(hwnd_))
+        DestroyWindow(hwnd_);
+}
+
+// ---------------------------------------------------------------- waiting
+
+void PumpOwnMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool PollUntil(const std::function<bool()>& Condition, Duration Timeout)
+{
+    const auto deadline = Clock::now() + Timeout;
+    for (;;) {
+        PumpOwnMessages();
+        if (Condition())
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        Sleep(5);
+    }
+}
+
+void WaitFor(const std::string& What, const std::function<bool()>& Condition, Duration Timeout)
+{
+    if (!PollUntil(Condition, Timeout))
+        throw DriverError("timed out after " + std::to_string(Milliseconds(Timeout)) + " ms waiting for " + What);
+}
+
+// ---------------------------------------------------------------- processes
+
+Process Process::Start(const std::string& Path, const std::string& Arguments)
+{
+    std::string commandLine = "\"" + Path + "\"";
+    if (!Arguments.empty())
+        commandLine += " " + Arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    // Wine now and then fails a start under load with an internal error and
+    // starts nothing; a second try is what a user does.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt)
+        started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                 &info) != FALSE;
+    if (!started)
+        throw DriverError(LastErrorText(("CreateProcessA(" + commandLine + ")").c_str()));
+    Process process;
+    process.process_.Reset(info.hProcess);
+    process.thread_.Reset(info.hThread);
+    process.processId_ = info.dwProcessId;
+    process.threadId_ = info.dwThreadId;
+    return process;
+}
+
+Process::~Process()
+{
+    if (Running())
+        Terminate();
+}
+
+Process& Process::operator=(Process&& other) noexcept
+{
+    if (this != &other) {
+        if (Running())
+            Terminate();
+        process_ = std::move(other.process_);
+        thread_ = std::move(other.thread_);
+        processId_ = std::exchange(other.processId_, 0);
+        threadId_ = std::exchange(other.threadId_, 0);
+    }
+    return *this;
+}
+
+bool Process::Running() const
+{
+    return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+DWORD Process::WaitForExit(Duration Timeout)
+{
+    if (!process_)
+        throw DriverError("no process to wait for");
+    WaitFor("process " + std::to_string(processId_) + " to end", [this] { return !Running(); }, Timeout);
+    DWORD code = 0;
+    if (!GetExitCodeProcess(process_.Get(), &code))
+        throw DriverError(LastErrorText("GetExitCodeProcess"));
+    return code;
+}
+
+void Process::Terminate()
+{
+    if (!process_)
+        return;
+    TerminateProcess(process_.Get(), 255);
+    WaitForSingleObject(process_.Get(), 10000);
+}
+
+std::string WindowsPath(const std::string& Path)
+{
+    if (Path.empty() || Path[0] != '/')
+        return Path;
+    std::string windows = "Z:" + Path;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+}
+
+// ---------------------------------------------------------------- windows
+
+std::string ClassNameOf(HWND Window)
+{
+    char name[256] = {};
+    const int n = GetClassNameA(Window, name, sizeof name);
+    return std::string(name, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, Duration Timeout)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(Window, Message, WParam, LParam, SMTO_NORMAL, static_cast<UINT>(Milliseconds(Timeout)),
+                             &result))
+        throw DriverError("message " + std::to_string(Message) + " to window of class " + ClassNameOf(Window) +
+                          " got no answer (" + LastErrorText("SendMessageTimeoutA") + ")");
+    return static_cast<LRESULT>(result);
+}
+
+std::string WindowText(HWND Window)
+{
+    // The length may count characters of a wider form; a generous buffer and
+    // the copied length settle it.
+    const auto length = static_cast<std::size_t>(SendTo(Window, WM_GETTEXTLENGTH));
+    std::string text(length * 2 + 16, '\0');
+    const auto copied = static_cast<std::size_t>(
+        SendTo(Window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
+    if (copied == 0 && length != 0)
+        throw DriverError("WM_GETTEXT of a " + ClassNameOf(Window) + " window holding " + std::to_string(length) +
+                          " characters copied nothing");
+    text.resize(std::min(copied, text.size()));
+    return text;
+}
+
+std::string StoredCaption(HWND Window)
+{
+    char caption[1024] = {};
+    const int n = GetWindowTextA(Window, caption, sizeof caption);
+    return std::string(caption, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+LONG_PTR StyleOf(HWND Window) { return GetWindowLongPtrA(Window, GWL_STYLE); }
+LONG_PTR ExStyleOf(HWND Window) { return GetWindowLongPtrA(Window, GWL_EXSTYLE); }
+int ControlId(HWND Window) { return static_cast<int>(GetWindowLongPtrA(Window, GWLP_ID)); }
+
+RECT ScreenRectOf(HWND Window)
+{
+    RECT rect{};
+    if (!GetWindowRect(Window, &rect))
+        throw DriverError(LastErrorText("GetWindowRect"));
+    return rect;
+}
+
+SIZE ClientSizeOf(HWND Window)
+{
+    RECT rect{};
+    if (!GetClientRect(Window, &rect))
+        throw DriverError(LastErrorText("GetClientRect"));
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+POINT PlaceInParent(HWND Window)
+{
+    const RECT rect = ScreenRectOf(Window);
+    POINT place{rect.left, rect.top};
+    HWND parent = GetAncestor(Window, GA_PARENT);
+    if (parent != nullptr && parent != GetDesktopWindow())
+        MapWindowPoints(nullptr, parent, &place, 1);
+    return place;
+}
+
+DWORD ThreadOf(HWND Window) { return GetWindowThreadProcessId(Window, nullptr); }
+
+DWORD ProcessOf(HWND Window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(Window, &process);
+    return process;
+}
+
+namespace {
+
+struct TopLevelSearch {
+    DWORD ProcessId;
+    std::string_view ClassName;
+    std::vector<HWND> Found;
+};
+
+// A named CALLBACK: on 32-bit Windows a lambda would have the wrong calling
+// convention.
+BOOL CALLBACK CollectTopLevel(HWND Window, LPARAM Param)
+{
+    auto& search = *reinterpret_cast<TopLevelSearch*>(Param);
+    if (ProcessOf(Window) == search.ProcessId && (search.ClassName.empty() || ClassNameOf(Window) == search.ClassName))
+        search.Found.push_back(Window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindows(DWORD ProcessId, std::string_view ClassName)
+{
+    TopLevelSearch search{ProcessId, ClassName, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+std::vector<HWND> ChildWindows(HWND Parent, std::string_view ClassName)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(Parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (ClassName.empty() || ClassNameOf(child) == ClassName)
+            children.push_back(child);
+    return children;
+}
+
+std::vector<HWND> AllDescendants(HWND Parent)
+{
+    std::vector<HWND> all;
+    for (HWND child : ChildWindows(Parent)) {
+        all.push_back(child);
+        const auto below = AllDescendants(child);
+        all.insert(all.end(), below.begin(), below.end());
+    }
+    return all;
+}
+
+HWND ChildAt(HWND Parent, std::string_view ClassName, POINT Place)
+{
+    for (HWND child : ChildWindows(Parent, ClassName))
+        if (SamePoint(PlaceInParent(child), Place))
+            return child;
+    return nullptr;
+}
+
+HWND RequireChildAt(HWND Parent, std::string_view ClassName, POINT Place)
+{
+    std::vector<HWND> found;
+    for (HWND child : ChildWindows(Parent, ClassName))
+        if (SamePoint(PlaceInParent(child), Place))
+            found.push_back(child);
+    if (found.size() != 1)
+        throw DriverError("expected one " + std::string(ClassName) + " at (" + std::to_string(Place.x) + "," +
+                          std::to_string(Place.y) + ") in a " + ClassNameOf(Parent) + ", found " +
+                          std::to_string(found.size()));
+    return found.front();
+}
+
+// ---------------------------------------------------------------- state of controls
+
+Selection EditSelection(HWND Edit)
+{
+    // The pointer arguments of EM_GETSEL would point into the driver's
+    // memory; the packed result crosses processes, for texts below 64 K
+    // characters, which is all these tests use.
+    const auto packed = static_cast<DWORD>(SendTo(Edit, EM_GETSEL));
+    return Selection{LOWORD(packed), HIWORD(packed)};
+}
+
+int EditLineCount(HWND Edit) { return static_cast<int>(SendTo(Edit, EM_GETLINECOUNT)); }
+
+ThreadFocus FocusOfThread(DWORD ThreadId)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(ThreadId, &info))
+        throw DriverError(LastErrorText("GetGUIThreadInfo"));
+    return ThreadFocus{info.hwndFocus, info.hwndActive, info.hwndCapture};
+}
+
+// ---------------------------------------------------------------- input
+
+void MoveMouseTo(POINT Screen)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    if (Screen.x < 0 || Screen.y < 0 || Screen.x >= width || Screen.y >= height)
+        throw DriverError("the point (" + std::to_string(Screen.x) + "," + std::to_string(Screen.y) +
+                          ") lies off the screen; no hand can click there");
+    // Wine maps an absolute move back as (d * size) >> 16; rounding up here
+    // lands on the very pixel.
+    std::vector<INPUT> inputs(1);
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dx = static_cast<LONG>((static_cast<long long>(Screen.x) * 65536 + width - 1) / width);
+    inputs[0].mi.dy = static_cast<LONG>((static_cast<long long>(Screen.y) * 65536 + height - 1) / height);
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Send(inputs);
+    WaitFor("the pointer to reach (" + std::to_string(Screen.x) + "," + std::to_string(Screen.y) + ")", [&] {
+        POINT now{};
+        return GetCursorPos(&now) && SamePoint(now, Screen);
+    });
+}
+
+void MouseDown() { SendMouseFlags(MOUSEEVENTF_LEFTDOWN); }
+void MouseUp() { SendMouseFlags(MOUSEEVENTF_LEFTUP); }
+
+void SettleWindowUnder(POINT Screen)
+{
+    HWND under = WindowFromPoint(Screen);
+    if (under == nullptr)
+        return;
+    if (ThreadOf(under) == GetCurrentThreadId()) {
+        PumpOwnMessages();
+        return;
+    }
+    // Each answer sends the thread back to its wait, where it handles the X
+    // events that have come in; two make sure the move's have.
+    SendTo(under, WM_NULL);
+    SendTo(under, WM_NULL);
+}
+
+void HoverAt(POINT Screen)
+{
+    for (int attempt = 0;; ++attempt) {
+        MoveMouseTo(Screen);
+        SettleWindowUnder(Screen);
+        POINT now{};
+        if (GetCursorPos(&now) && SamePoint(now, Screen))
+            return;
+        if (attempt == 5)
+            throw DriverError("the pointer does not stay at (" + std::to_string(Screen.x) + "," +
+                              std::to_string(Screen.y) + ")");
+    }
+}
+
+void ClickAt(POINT Screen)
+{
+    HoverAt(Screen);
+    MouseDown();
+    std::this_thread::sleep_for(25ms);  // the hand holds the button a moment
+    MouseUp();
+}
+
+POINT ClientToScreenPoint(HWND Window, int X, int Y)
+{
+    POINT point{X, Y};
+    if (!ClientToScreen(Window, &point))
+        throw DriverError(LastErrorText("ClientToScreen"));
+    return point;
+}
+
+void ClickClient(HWND Window, int X, int Y) { ClickAt(ClientToScreenPoint(Window, X, Y)); }
+
+void ClickUntil(POINT Screen, const std::string& What, const std::function<bool()>& Done, int Attempts)
+{
+    // Under Wine the first click on a window that has just appeared is now
+    // and then lost (see PressBoxButton); a hand clicks again.
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        ClickAt(Screen);
+        if (PollUntil(Done, 3s))
+            return;
+    }
+    throw DriverError("clicked " + std::to_string(Attempts) + " times at (" + std::to_string(Screen.x) + "," +
+                      std::to_string(Screen.y) + ") waiting for " + What);
+}
+
+POINT CentreOf(HWND Window)
+{
+    const RECT rect = ScreenRectOf(Window);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ClickCentre(HWND Window) { ClickAt(CentreOf(Window)); }
+
+void PressKey(WORD VirtualKey, std::initializer_list<WORD> Modifiers)
+{
+    std::vector<INPUT> inputs;
+    for (WORD modifier : Modifiers)
+        inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(VirtualKey, false));
+    inputs.push_back(KeyInput(VirtualKey, true));
+    for (auto it = std::rbegin(Modifiers); it != std::rend(Modifiers); ++it)
+        inputs.push_back(KeyInput(*it, true));
+    Send(inputs);
+}
+
+void TypeText(std::string_view Text)
+{
+    for (char c : Text) {
+        const SHORT scan = VkKeyScanA(c);
+        if (scan == -1)
+            throw DriverError(std::string("no key types the character ") + c);
+        const WORD vk = LOBYTE(scan);
+        if (HIBYTE(scan) & 1)
+            PressKey(vk, {VK_SHIFT});
+        else
+            PressKey(vk);
+    }
+}
+
+// ---------------------------------------------------------------- clipboard
+
+DWORD ClipboardSequence() { return GetClipboardSequenceNumber(); }
+
+void SetClipboardText(const std::string& Text)
+{
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
+    if (memory == nullptr)
+        throw DriverError(LastErrorText("GlobalAlloc"));
+    char* bytes = static_cast<char*>(GlobalLock(memory));
+    std::memcpy(bytes, Text.c_str(), Text.size() + 1);
+    GlobalUnlock(memory);
+    ClipboardScope open;
+    EmptyClipboard();
+    if (SetClipboardData(CF_TEXT, memory) == nullptr) {
+        GlobalFree(memory);
+        throw DriverError(LastErrorText("SetClipboardData"));
+    }
+}
+
+std::optional<std::string> ClipboardText()
+{
+    ClipboardScope open;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    if (data == nullptr)
+        return std::nullopt;
+    const char* bytes = static_cast<const char*>(GlobalLock(data));
+    if (bytes == nullptr)
+        return std::nullopt;
+    const std::size_t capacity = GlobalSize(data);
+    std::string text(bytes, strnlen(bytes, capacity));
+    GlobalUnlock(data);
+    return text;
+}
+
+std::string CopyThroughClipboard(const std::function<void()>& Action, Duration Timeout)
+{
+    const DWORD before = ClipboardSequence();
+    Action();
+    std::optional<std::string> text;
+    const bool copied = PollUntil(
+        [&] {
+            if (ClipboardSequence() == before)
+                return false;
+            if (!OpenClipboard(nullptr))
+                return false;  // the program still holds it
+            CloseClipboard();
+            text = ClipboardText();
+            return text.has_value();
+        },
+        Timeout);
+    if (!copied)
+        throw DriverError("timed out after " + std::to_string(Milliseconds(Timeout)) +
+                          " ms waiting for the program to put text on the clipboard (sequence number " +
+                          std::to_string(before) + " before, " + std::to_string(ClipboardSequence()) + " now)");
+    return *text;
+}
+
+void ReplaceEditText(HWND Edit, const std::string& Text)
+{
+    if (!Text.empty())
+        SetClipboardText(Text);
+    ClickCentre(Edit);
+    WaitFor("the edit to take the focus", [&] { return FocusOfThread(ThreadOf(Edit)).Focus == Edit; });
+    PressKey(VK_HOME, {VK_CONTROL});
+    PressKey(VK_END, {VK_CONTROL, VK_SHIFT});
+    WaitFor("the edit's whole text to be selected", [&] {
+        const auto length = static_cast<DWORD>(SendTo(Edit, WM_GETTEXTLENGTH));
+        return EditSelection(Edit) == Selection{0, length};
+    });
+    if (Text.empty())
+        PressKey(VK_DELETE);
+    else
+        PressKey('V', {VK_CONTROL});
+    WaitFor("the edit to hold the pasted text", [&] { return WindowText(Edit) == Text; });
+}
+
+// ---------------------------------------------------------------- message boxes
+
+const char* ToString(BoxIcon Icon)
+{
+    switch (Icon) {
+    case BoxIcon::None: return "no icon";
+    case BoxIcon::Information: return "information";
+    case BoxIcon::Warning: return "warning";
+    case BoxIcon::Question: return "question";
+    case BoxIcon::Error: return "error";
+    case BoxIcon::Unrecognised: return "an unrecognised icon";
+    case BoxIcon::OffScreen: return "an icon off the screen";
+    }
+    return "?";
+}
+
+std::vector<int> MessageBoxView::ButtonIds() const
+{
+    std::vector<int> ids;
+    for (const auto& button : Buttons)
+        ids.push_back(button.Id);
+    return ids;
+}
+
+const BoxButton* MessageBoxView::DefaultButton() const
+{
+    for (const auto& button : Buttons)
+        if (button.IsDefault)
+            return &button;
+    return nullptr;
+}
+
+const BoxButton& MessageBoxView::Button(int Id) const
+{
+    for (const auto& button : Buttons)
+        if (button.Id == Id)
+            return button;
+    throw DriverError("the message box \"" + Caption + "\" has no button with id " + std::to_string(Id));
+}
+
+std::vector<HWND> VisibleMessageBoxes(DWORD ProcessId)
+{
+    std::vector<HWND> boxes;
+    for (HWND hwnd : TopLevelWindows(ProcessId, "#32770"))
+        if (IsWindowVisible(hwnd))
+            boxes.push_back(hwnd);
+    return boxes;
+}
+
+HWND WaitForMessageBox(DWORD ProcessId, Duration Timeout)
+{
+    HWND box = nullptr;
+    RECT last{};
+    int steady = 0;
+    WaitFor(
+        "a message box of process " + std::to_string(ProcessId) + " to be shown, in front and at rest",
+        [&] {
+            const auto boxes = VisibleMessageBoxes(ProcessId);
+            if (boxes.size() != 1 || GetForegroundWindow() != boxes.front()) {
+                steady = 0;
+                return false;
+            }
+            RECT now{};
+            GetWindowRect(boxes.front(), &now);
+            if (boxes.front() == box && SameRect(now, last))
+                ++steady;
+            else
+                steady = 0;
+            box = boxes.front();
+            last = now;
+            if (steady < 3)
+                return false;
+            // Laid out: its buttons are shown where they will stay.
+            for (HWND child : ChildWindows(box, "Button"))
+                if (IsWindowVisible(child))
+                    return true;
+            return false;
+        },
+        Timeout);
+    return box;
+}
+
+std::string WithoutAccelerators(std::string_view Caption)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == '&' && i + 1 < Caption.size()) {
+            ++i;  // "&&" stands for one ampersand; "&x" for x
+        }
+        plain += Caption[i];
+    }
+    return plain;
+}
+
+BoxIcon IdentifyIcon(HWND IconStatic)
+{
+    if (IconStatic == nullptr || !IsWindowVisible(IconStatic))
+        return BoxIcon::None;
+    if (SendTo(IconStatic, STM_GETICON) == 0)
+        return BoxIcon::None;
+    // Under Wine each process loads the shared system icons under handles of
+    // its own, so the handle says nothing; the picture does. Compare what the
+    // screen shows with each standard icon drawn here on the colour of the
+    // static's bottom-left corner (the icons' corners are transparent), until
+    // one matches: the box may still be painting.
+    const RECT rect = ScreenRectOf(IconStatic);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0)
+        return BoxIcon::Unrecognised;
+    if (rect.left < 0 || rect.top < 0 || rect.right > GetSystemMetrics(SM_CXSCREEN) ||
+        rect.bottom > GetSystemMetrics(SM_CYSCREEN))
+        return BoxIcon::OffScreen;
+    BoxIcon found = BoxIcon::Unrecognised;
+    PollUntil(
+        [&] {
+            const auto screen = ScreenPixels(rect);
+            const COLORREF background = screen[static_cast<std::size_t>(height - 1) * width];
+            for (const auto& standard : StandardIcons) {
+                if (DrawnIconPixels(LoadIconA(nullptr, standard.Resource), width, height, background) == screen) {
+                    found = standard.Icon;
+                    return true;
+                }
+            }
+            return false;
+        },
+        2s);
+    return found;
+}
+
+MessageBoxView ReadMessageBox(HWND Box)
+{
+    MessageBoxView view;
+    view.Window = Box;
+    view.Owner = GetWindow(Box, GW_OWNER);
+    view.Caption = WindowText(Box);
+    HWND iconStatic = nullptr;
+    bool textFound = false;
+    for (HWND child : ChildWindows(Box)) {
+        const std::string className = ClassNameOf(child);
+        const LONG_PTR style = StyleOf(child);
+        if (_stricmp(className.c_str(), "Static") == 0) {
+            if ((style & SS_TYPEMASK) == SS_ICON) {
+                if (IsWindowVisible(child))
+                    iconStatic = child;
+            } else if ((ControlId(child) & 0xFFFF) == 0xFFFF) {
+                view.Text = WindowText(child);
+                textFound = true;
+            }
+        } else if (_stricmp(className.c_str(), "Button") == 0 && IsWindowVisible(child)) {
+            BoxButton button;
+            button.Window = child;
+            button.Id = ControlId(child);
+            button.Caption = WindowText(child);
+            button.IsDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+            button.Rect = ScreenRectOf(child);
+            view.Buttons.push_back(button);
+        }
+    }
+    if (!textFound)
+        throw DriverError("the message box \"" + view.Caption + "\" has no text control (id 0xFFFF)");
+    std::sort(view.Buttons.begin(), view.Buttons.end(),
+              [](const BoxButton& a, const BoxButton& b) { return a.Rect.left < b.Rect.left; });
+    view.Icon = IdentifyIcon(iconStatic);
+    return view;
+}
+
+void PressBoxButton(const MessageBoxView& Box, int Id, Duration Timeout)
+{
+    const BoxButton& button = Box.Button(Id);
+    const POINT middle{(button.Rect.left + button.Rect.right) / 2, (button.Rect.top + button.Rect.bottom) / 2};
+    const auto closed = [&] { return !IsWindow(Box.Window) || !IsWindowVisible(Box.Window); };
+    const auto deadline = std::chrono::steady_clock::now() + Timeout;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickAt(middle);
+        if (PollUntil(closed, 3s))
+            return;
+        // Under Wine an X crossing event that the program handles late can
+        // move its idea of the pointer off the button between press and
+        // release, and the click is lost: the button is up, holds no
+        // capture, the box stays. Then the hand clicks again.
+        const bool lost = IsWindowVisible(Box.Window) && FocusOfThread(ThreadOf(Box.Window)).Capture == nullptr &&
+                          (SendTo(button.Window, BM_GETSTATE) & BST_PUSHED) == 0;
+        if (!lost || std::chrono::steady_clock::now() >= deadline)
+            break;
+    }
+    if (PollUntil(closed, std::chrono::duration_cast<Duration>(deadline - std::chrono::steady_clock::now())))
+        return;
+    RECT now{};
+    GetWindowRect(button.Window, &now);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const ThreadFocus focus = FocusOfThread(ThreadOf(Box.Window));
+    throw DriverError("timed out after " + std::to_string(Milliseconds(Timeout)) + " ms waiting for the message box \"" +
+                      Box.Caption + "\" to close after clicks at (" + std::to_string(middle.x) + "," +
+                      std::to_string(middle.y) + ") on its button " + std::to_string(Id) + "; the button is now at (" +
+                      std::to_string(now.left) + "," + std::to_string(now.top) + ")-(" + std::to_string(now.right) +
+                      "," + std::to_string(now.bottom) + "), the pointer at (" + std::to_string(cursor.x) + "," +
+                      std::to_string(cursor.y) + "), foreground " + ClassNameOf(GetForegroundWindow()) +
+                      ", focus " + ClassNameOf(focus.Focus) + ", capture " + ClassNameOf(focus.Capture) +
+                      ", box enabled " + std::to_string(IsWindowEnabled(Box.Window)));
+}
+
+void CloseBoxWithKey(const MessageBoxView& Box, WORD VirtualKey, Duration Timeout)
+{
+    PressKey(VirtualKey);
+    WaitFor("the message box \"" + Box.Caption + "\" to close after the key " + std::to_string(VirtualKey),
+            [&] { return !IsWindow(Box.Window) || !IsWindowVisible(Box.Window); }, Timeout);
+}
+
+POINT FindTitleBarPart(HWND Window, LRESULT Part)
+{
+    const RECT rect = ScreenRectOf(Window);
+    const auto hits = [&](int x, int y) { return SendTo(Window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == Part; };
+    // The title bar lies in the top rows of the frame, its buttons at the
+    // right end: a coarse search finds the part, then its extent along the
+    // row and the column through that point gives its middle.
+    const int bottom = std::min<int>(rect.bottom, rect.top + 48);
+    const int left = Part == HTCAPTION ? rect.left : std::max(rect.left, rect.right - 160);
+    for (int y = rect.top; y < bottom; y += 5) {
+        for (int x = rect.right - 1; x >= left; x -= 5) {
+            if (!hits(x, y))
+                continue;
+            int x0 = x, x1 = x, y0 = y, y1 = y;
+            while (x0 > rect.left && hits(x0 - 1, y))
+                --x0;
+            while (x1 + 1 < rect.right && hits(x1 + 1, y))
+                ++x1;
+            const int midX = (x0 + x1) / 2;
+            while (y0 > rect.top && hits(midX, y0 - 1))
+                --y0;
+            while (y1 + 1 < rect.bottom && hits(midX, y1 + 1))
+                ++y1;
+            return POINT{midX, (y0 + y1) / 2};
+        }
+    }
+    throw DriverError("no point of the title bar of a " + ClassNameOf(Window) + " window hits part " +
+                      std::to_string(Part));
+}
+
+void CloseBoxWithCloseButton(const MessageBoxView& Box)
+{
+    ClickUntil(FindTitleBarPart(Box.Window, HTCLOSE), "the message box \"" + Box.Caption + "\" to close",
+               [&] { return !IsWindow(Box.Window) || !IsWindowVisible(Box.Window); });
+}
+
+// ---------------------------------------------------------------- the other program
+
+OwnWindow OpenOtherProgramWindow(POINT Screen, SIZE Size)
+{
+    static const char* const className = "PromptwrightE2EOtherProgram";
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (!GetClassInfoExA(instance, className, &windowClass)) {
+        windowClass = WNDCLASSEXA{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        windowClass.lpszClassName = className;
+        if (!RegisterClassExA(&windowClass))
+            throw DriverError(LastErrorText("RegisterClassExA"));
+    }
+    HWND hwnd = CreateWindowExA(0, className, "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, Screen.x, Screen.y,
+                                Size.cx, Size.cy, nullptr, nullptr, instance, nullptr);
+    if (hwnd == nullptr)
+        throw DriverError(LastErrorText("CreateWindowExA"));
+    OwnWindow window(hwnd);
+    PumpOwnMessages();
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    ClickUntil(ClientToScreenPoint(hwnd, client.right / 2, client.bottom / 2),
+               "the other program's window to become the foreground window",
+               [&] { return GetForegroundWindow() == hwnd; });
+    return window;
+}
+
+}  // namespace e2e

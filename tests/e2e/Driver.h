@@ -1,0 +1,296 @@
+// The end-to-end driver: starts a Windows program as its own process and works
+// it as a user would, with real mouse clicks and keys (SendInput), reading
+// what the user sees through the Win32 API.
+//
+// Every wait polls for the state it wants, with a bound, and throws
+// DriverError naming that state when the bound passes; nothing sleeps a fixed
+// time and hopes. Text is single-byte Windows-1252 throughout (the A calls).
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using Duration = std::chrono::milliseconds;
+
+// How long any one wait may take before it counts as a failure.
+inline constexpr Duration DefaultTimeout = 10s;
+
+// A wait that timed out, or a Win32 call that failed: a failure of the test.
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// ---------------------------------------------------------------- handles
+
+// Owns a kernel handle (process, thread) and closes it once.
+class UniqueHandle {
+public:
+    UniqueHandle() = default;
+    explicit UniqueHandle(HANDLE h) : handle_(h) {}
+    ~UniqueHandle() { Reset(); }
+    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept;
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+
+    HANDLE Get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+    void Reset(HANDLE h = nullptr);
+
+private:
+    HANDLE handle_ = nullptr;
+};
+
+// A window of the driver's own (for instance the "other program" that the user
+// switches to); destroyed with its owner.
+class OwnWindow {
+public:
+    OwnWindow() = default;
+    explicit OwnWindow(HWND hwnd) : hwnd_(hwnd) {}
+    ~OwnWindow();
+    OwnWindow(OwnWindow&& other) noexcept : hwnd_(std::exchange(other.hwnd_, nullptr)) {}
+    OwnWindow& operator=(OwnWindow&&) = delete;
+    OwnWindow(const OwnWindow&) = delete;
+    OwnWindow& operator=(const OwnWindow&) = delete;
+    HWND Get() const { return hwnd_; }
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+// ---------------------------------------------------------------- waiting
+
+// Polls Condition until it holds or Timeout passes; says whether it held.
+// The driver's own messages are pumped meanwhile.
+bool PollUntil(const std::function<bool()>& Condition, Duration Timeout = DefaultTimeout);
+
+// Like PollUntil, but a timeout throws DriverError("timed out after N ms
+// waiting for " + What).
+void WaitFor(const std::string& What, const std::function<bool()>& Condition, Duration Timeout = DefaultTimeout);
+
+// Pumps the messages of the driver's own thread (its own windows, clipboard).
+void PumpOwnMessages();
+
+// ---------------------------------------------------------------- processes
+
+// A program started as its own process. The destructor ends a process that is
+// still running with TerminateProcess: that is the path of a failed test; a
+// passing test closes the program's window and waits for the exit.
+class Process {
+public:
+    // Starts Path with Arguments appended to its quoted path as the command line.
+    static Process Start(const std::string& Path, const std::string& Arguments = {});
+
+    Process() = default;
+    ~Process();
+    Process(Process&&) noexcept = default;
+    Process& operator=(Process&& other) noexcept;
+
+    DWORD Id() const { return processId_; }
+    DWORD MainThreadId() const { return threadId_; }
+    HANDLE Handle() const { return process_.Get(); }
+    bool Running() const;
+    // Waits for the process to end and returns its exit code; throws on timeout.
+    DWORD WaitForExit(Duration Timeout = DefaultTimeout);
+    // Ends a process that is still running (after a failure only).
+    void Terminate();
+
+private:
+    UniqueHandle process_;
+    UniqueHandle thread_;
+    DWORD processId_ = 0;
+    DWORD threadId_ = 0;
+};
+
+// A path of the Linux build tree as Wine's Windows programs see it (drive Z:).
+std::string WindowsPath(const std::string& Path);
+
+// ---------------------------------------------------------------- windows
+
+std::string ClassNameOf(HWND Window);
+// A window's text read with WM_GETTEXT, also from another process; throws
+// when the owning thread does not answer.
+std::string WindowText(HWND Window);
+// The caption that the system keeps for a top-level window, read without
+// sending it a message (works while its thread is busy).
+std::string StoredCaption(HWND Window);
+LONG_PTR StyleOf(HWND Window);
+LONG_PTR ExStyleOf(HWND Window);
+int ControlId(HWND Window);
+RECT ScreenRectOf(HWND Window);
+SIZE ClientSizeOf(HWND Window);
+// Top-left corner relative to the parent's client area (to the screen for a
+// top-level window).
+POINT PlaceInParent(HWND Window);
+DWORD ThreadOf(HWND Window);
+DWORD ProcessOf(HWND Window);
+
+// Sends a message to a window of another process and returns the result;
+// throws when the target does not answer in time. For small messages only:
+// Wine cannot carry a large text across processes in one message.
+LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam = 0, LPARAM LParam = 0, Duration Timeout = 5s);
+
+// The process's top-level windows (visible or not), optionally of one class.
+std::vector<HWND> TopLevelWindows(DWORD ProcessId, std::string_view ClassName = {});
+// The direct children of Parent, optionally of one class, in Z order.
+std::vector<HWND> ChildWindows(HWND Parent, std::string_view ClassName = {});
+// All descendants of Parent, depth first.
+std::vector<HWND> AllDescendants(HWND Parent);
+// The direct child of Parent of that class whose place in the parent is Place;
+// nullptr when there is none.
+HWND ChildAt(HWND Parent, std::string_view ClassName, POINT Place);
+// Like ChildAt, but throws when there is not exactly one such child.
+HWND RequireChildAt(HWND Parent, std::string_view ClassName, POINT Place);
+
+// ---------------------------------------------------------------- state of controls
+
+struct Selection {
+    DWORD Start = 0;
+    DWORD End = 0;
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+inline std::ostream& operator<<(std::ostream& Out, const Selection& S)
+{
+    return Out << "selection " << S.Start << ".." << S.End;
+}
+Selection EditSelection(HWND Edit);
+int EditLineCount(HWND Edit);
+
+// The keyboard focus, active and capture windows of a GUI thread.
+struct ThreadFocus {
+    HWND Focus = nullptr;
+    HWND Active = nullptr;
+    HWND Capture = nullptr;
+};
+ThreadFocus FocusOfThread(DWORD ThreadId);
+
+// ---------------------------------------------------------------- input
+
+// Moves the pointer to a screen point with an absolute SendInput move and
+// waits until GetCursorPos shows it arrived.
+void MoveMouseTo(POINT Screen);
+void MouseDown();
+void MouseUp();
+// Moves the pointer there and waits until the program under it has taken in
+// the move (its X events under Wine), so that a press follows the move.
+void HoverAt(POINT Screen);
+// Hovers there, presses, holds about 25 ms, releases: a hand's click.
+void ClickAt(POINT Screen);
+// For a click that is harmless to repeat (on an empty strip, a title bar, a
+// close box that is still shown): clicks, and clicks again while Done does
+// not come true within a few seconds, Attempts times in all; then throws.
+void ClickUntil(POINT Screen, const std::string& What, const std::function<bool()>& Done, int Attempts = 3);
+// Clicks the point (X, Y) of a window's client area.
+void ClickClient(HWND Window, int X, int Y);
+// Clicks the middle of a window.
+void ClickCentre(HWND Window);
+// The middle of a window, in screen coordinates.
+POINT CentreOf(HWND Window);
+// A point of a window's client area, in screen coordinates.
+POINT ClientToScreenPoint(HWND Window, int X, int Y);
+
+// Key chords: the modifiers go down in order, the key taps, the modifiers go
+// up in reverse order.
+void PressKey(WORD VirtualKey, std::initializer_list<WORD> Modifiers = {});
+// Types printable ASCII characters one key each (letters, digits, space).
+void TypeText(std::string_view Text);
+
+// ---------------------------------------------------------------- clipboard
+
+DWORD ClipboardSequence();
+// Puts Text on the clipboard as CF_TEXT (the driver owns it afterwards).
+void SetClipboardText(const std::string& Text);
+// The clipboard's CF_TEXT, or nothing when it holds none.
+std::optional<std::string> ClipboardText();
+// Runs Action (which should make the target copy) and waits until the
+// clipboard's sequence number moves on; returns the new CF_TEXT.
+std::string CopyThroughClipboard(const std::function<void()>& Action, Duration Timeout = DefaultTimeout);
+
+// Replaces an edit's whole text as a user would: puts Text on the clipboard,
+// clicks in the edit, selects everything with Ctrl+Home and Ctrl+Shift+End
+// (old edits know no Ctrl+A) and pastes with Ctrl+V (an empty Text: Delete).
+// Waits until the edit holds Text.
+void ReplaceEditText(HWND Edit, const std::string& Text);
+
+// ---------------------------------------------------------------- message boxes
+
+// OffScreen: the box shows an icon where no screen shows it (a box wider than
+// the screen), so that which one cannot be seen.
+enum class BoxIcon { None, Information, Warning, Question, Error, Unrecognised, OffScreen };
+const char* ToString(BoxIcon Icon);
+inline std::ostream& operator<<(std::ostream& Out, BoxIcon Icon) { return Out << ToString(Icon); }
+
+struct BoxButton {
+    HWND Window = nullptr;
+    int Id = 0;
+    std::string Caption;   // as the button shows it, accelerator marks included
+    bool IsDefault = false;  // BS_DEFPUSHBUTTON
+    RECT Rect{};             // on the screen
+};
+
+// What a standard message box shows.
+struct MessageBoxView {
+    HWND Window = nullptr;
+    HWND Owner = nullptr;
+    std::string Caption;
+    std::string Text;  // the static control with id 0xFFFF
+    BoxIcon Icon = BoxIcon::None;
+    std::vector<BoxButton> Buttons;  // visible buttons, left to right
+
+    std::vector<int> ButtonIds() const;
+    const BoxButton* DefaultButton() const;  // nullptr when none is
+    const BoxButton& Button(int Id) const;   // throws when absent
+};
+
+// The process's visible standard dialogs (class "#32770").
+std::vector<HWND> VisibleMessageBoxes(DWORD ProcessId);
+// Waits until the process shows exactly one message box, that box is the
+// foreground window and it has stopped moving; returns it.
+HWND WaitForMessageBox(DWORD ProcessId, Duration Timeout = DefaultTimeout);
+// Reads a message box's caption, text, icon and buttons.
+MessageBoxView ReadMessageBox(HWND Box);
+// Which standard icon a static control with SS_ICON shows, told by its
+// pixels on the screen (under Wine each process has handles of its own for
+// the shared system icons, and another process's icon handle cannot be read).
+BoxIcon IdentifyIcon(HWND IconStatic);
+// Clicks the button with that id and waits until the box is gone; clicks
+// again when Wine demonstrably lost the click (the box still up, the button
+// up and not capturing).
+void PressBoxButton(const MessageBoxView& Box, int Id, Duration Timeout = DefaultTimeout);
+
+// Presses a key (Enter, Escape) while the box has the focus and waits until
+// the box is gone: the way to close a box too big for its buttons to be on
+// the screen.
+void CloseBoxWithKey(const MessageBoxView& Box, WORD VirtualKey, Duration Timeout = DefaultTimeout);
+
+// Clicks the close box in the box's title bar and waits until it is gone.
+void CloseBoxWithCloseButton(const MessageBoxView& Box);
+
+// Drops the accelerator marks from a caption: "&Retry" -> "Retry".
+std::string WithoutAccelerators(std::string_view Caption);
+
+// Where on a top-level window's frame a click hits Part (HTCLOSE, HTREDUCE,
+// HTCAPTION...), found by asking the window (WM_NCHITTEST) along its title
+// bar; the middle of that part, in screen coordinates.
+POINT FindTitleBarPart(HWND Window, LRESULT Part);
+
+// ---------------------------------------------------------------- the other program
+
+// A plain top-level window of the driver's own, shown and made the foreground
+// window by clicking it, as a user switches to another program.
+OwnWindow OpenOtherProgramWindow(POINT Screen, SIZE Size);
+
+}  // namespace e2e
