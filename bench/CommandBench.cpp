@@ -80,7 +80,6 @@ void TimeOneCommand(DWORD ProcessId, DWORD ThreadId, HWND Command, HWND Pane, st
         if (attempt == 2)
             throw DriverError("the test display never came");
     }
-    std::fprintf(stderr, "    test display after %.0f ms\n", Into.ToDisplay.back());
 
     const MessageBoxView box = ReadMessageBox(WaitForMessageBox(ProcessId));
     Release(CentreOf(box.Button(IDOK).Window));
@@ -158,13 +157,11 @@ void Measure(const char* Name, const std::string& Message, int Runs)
         SetForegroundWindow(app->Form());
         WaitFor("Promptwright in front", [&] { return GetForegroundWindow() == app->Form(); });
         TimeOneCommand(app->Program().Id(), app->ThreadId(), app->Button1(), app->Memo2(), pane.size(), promptwright);
-        std::fprintf(stderr, "  Promptwright run %d done\n", run);
 
         OfferToMinimal(Message, pane);
         SetForegroundWindow(window);
         WaitFor("the minimal window in front", [&] { return GetForegroundWindow() == window; });
         TimeOneCommand(other.Id(), ThreadOf(window), button, edit, pane.size(), minimal);
-        std::fprintf(stderr, "  minimal run %d done\n", run);
     }
     app->CloseWithAltF4();
     PostMessageA(window, WM_CLOSE, 0, 0);
