@@ -109,11 +109,12 @@ TStyleWord TForm1::ChosenStyle() const
 void TForm1::TestAndCode(TSnippetBuilder Build)
 {
     const TStyleWord style = ChosenStyle();
-    Application->MessageBox(Memo1->Text(), Edit1->Text(), style);
+    const std::string caption = Edit1->Text();  // the window is disabled while the box is up
+    Application->MessageBox(Memo1->Text(), caption, style);
 
     Memo2->Lines()->BeginUpdate();  // the snippet reaches the pane in one piece
     Memo2->Lines()->Clear();
-    TBoxRequest request{{}, Edit1->Text(), style};
+    TBoxRequest request{{}, caption, style};
     TMemoLines& message = *Memo1->Lines();
     const int lineCount = message.Count();
     request.Lines.reserve(static_cast<std::size_t>(lineCount));

@@ -89,12 +89,8 @@ LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPar
     LRESULT result = 0;
     try {
         result = target->WndProc(Msg, WParam, LParam);
-    } catch (const Exception& e) {
-        Application->HandleException(e);
-    } catch (const std::exception& e) {
-        Application->HandleException(Exception(e.what()));
     } catch (...) {
-        Application->HandleException(Exception("Unknown exception"));
+        Application->HandleCurrentException();
     }
     if (Msg == WM_NCDESTROY) {
         SetWindowLongPtrA(Window, GWLP_USERDATA, 0);

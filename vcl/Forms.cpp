@@ -358,10 +358,8 @@ void TApplication::HandleMessage(MSG& Message)
             return;
         TranslateMessage(&Message);
         DispatchMessageA(&Message);
-    } catch (const Exception& e) {
-        HandleException(e);
-    } catch (const std::exception& e) {
-        HandleException(Exception(e.what()));
+    } catch (...) {
+        HandleCurrentException();
     }
 }
 
@@ -429,6 +427,19 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
 void TApplication::ShowException(const Exception& E)
 {
     MessageBox(E.Message(), title_, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::HandleCurrentException()
+{
+    try {
+        throw;
+    } catch (const Exception& e) {
+        HandleException(e);
+    } catch (const std::exception& e) {
+        HandleException(Exception(e.what()));
+    } catch (...) {
+        HandleException(Exception("Unknown exception"));
+    }
 }
 
 void TApplication::HandleException(const Exception& E)

@@ -144,6 +144,9 @@ public:
     // Where every exception caught in message handling goes: OnException when
     // set, otherwise ShowException.
     void HandleException(const Exception& E);
+    // From inside a catch block: the exception being handled, whatever its
+    // type, goes to HandleException.
+    void HandleCurrentException();
     std::function<void(const Exception& E)> OnException;
 
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;

@@ -120,7 +120,6 @@ void TMemoLines::Append(const std::string& Text) const
     const std::string text = (lastLineOpen ? "\r\n" : "") + Text;
     SendMessageA(memo, EM_SETSEL, static_cast<WPARAM>(length), length);
     SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-    lines_.reset();
 }
 
 TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
