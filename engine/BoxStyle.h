@@ -2,33 +2,32 @@
 // icon, the button set and the default button that the user has chosen.
 #pragma once
 
-#include <cstdint>
+#include "BoxFlags.h"
+
 #include <optional>
 #include <string>
 
-using TStyleWord = std::uint32_t;
-
 // Each enumerator's value is what the choice adds to the style word.
 enum class TBoxIcon : TStyleWord {
-    biInformation = 64,  // MB_ICONINFORMATION
-    biExclamation = 48,  // MB_ICONEXCLAMATION
-    biQuestion = 32,     // MB_ICONQUESTION
-    biStop = 16,         // MB_ICONSTOP
+    biInformation = BoxFlag::IconInformation,
+    biExclamation = BoxFlag::IconExclamation,
+    biQuestion = BoxFlag::IconQuestion,
+    biStop = BoxFlag::IconStop,
 };
 
 enum class TButtonSet : TStyleWord {
-    bsOk = 0,                // MB_OK
-    bsOkCancel = 1,          // MB_OKCANCEL
-    bsAbortRetryIgnore = 2,  // MB_ABORTRETRYIGNORE
-    bsYesNoCancel = 3,       // MB_YESNOCANCEL
-    bsYesNo = 4,             // MB_YESNO
-    bsRetryCancel = 5,       // MB_RETRYCANCEL
+    bsOk = BoxFlag::Ok,
+    bsOkCancel = BoxFlag::OkCancel,
+    bsAbortRetryIgnore = BoxFlag::AbortRetryIgnore,
+    bsYesNoCancel = BoxFlag::YesNoCancel,
+    bsYesNo = BoxFlag::YesNo,
+    bsRetryCancel = BoxFlag::RetryCancel,
 };
 
 enum class TDefaultButton : TStyleWord {
-    dbFirst = 0,     // MB_DEFBUTTON1
-    dbSecond = 256,  // MB_DEFBUTTON2
-    dbThird = 512,   // MB_DEFBUTTON3
+    dbFirst = BoxFlag::DefButton1,
+    dbSecond = BoxFlag::DefButton2,
+    dbThird = BoxFlag::DefButton3,
 };
 
 // One cell of the button grid: a button set together with its default button.
