@@ -1,168 +1,247 @@
 #include "Snippets.h"
 
+#include "BoxFlags.h"
 #include "Settings.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace {
 
-// Both languages differ only in which bytes get a prefix inside a literal and
-// in what stands between two message lines.
-struct TLiteralRule {
-    char First, Second;          // the bytes that get Prefix in front; Delphi has one, given twice
-    char Prefix;                 // '\\' for C++; '\'' for Delphi, which so doubles it
-    std::string_view Separator;  // between two message lines
-    std::array<unsigned char, 256> IsSpecial{};  // by unsigned byte: 1 for First and Second, else 0
-
-    constexpr TLiteralRule(char first, char second, char prefix, std::string_view separator)
-        : First(first), Second(second), Prefix(prefix), Separator(separator)
-    {
-        IsSpecial[static_cast<unsigned char>(first)] = 1;
-        IsSpecial[static_cast<unsigned char>(second)] = 1;
-    }
+// A byte that cannot stand as itself inside a literal, and what the literal
+// holds in its place.
+struct TEscape {
+    char Byte;
+    std::string_view Written;
 };
 
-constexpr TLiteralRule CppRule{'"', '\\', '\\', "\\n"};
-constexpr TLiteralRule DelphiRule{'\'', '\'', '\'', "'+#10+'"};
+// Each language has four such bytes. The message lines are joined by a line
+// feed, so the line feed's escape is also what stands between two lines.
+using TEscapes = std::array<TEscape, 4>;
 
-// The first Special in [From, End), or End.
-const char* Find(const char* From, const char* End, char Special)
+constexpr TEscapes CppEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\n', "\\n"}}};
+
+// Free Pascal takes Ctrl+Z for the end of the source file.
+constexpr TEscapes DelphiEscapes{{{'\'', "''"}, {'\r', "'+#13+'"}, {'\n', "'+#10+'"}, {'\x1A', "'+#26+'"}}};
+
+// Text is tested for special bytes a word of eight bytes at a time, and four
+// words, a stretch, at once: where special bytes are dense nearly every
+// stretch holds one, so that the test seldom changes its answer and seldom
+// costs a mispredicted branch.
+using TWord = std::uint64_t;
+constexpr std::size_t WordSize = sizeof(TWord);
+constexpr std::size_t Stretch = 4 * WordSize;
+
+constexpr TWord EveryByte(unsigned char Byte)
 {
-    const void* hit = From < End ? std::memchr(From, Special, static_cast<std::size_t>(End - From)) : nullptr;
-    return hit ? static_cast<const char*>(hit) : End;
+    return TWord{0x0101010101010101} * Byte;
 }
 
-// Appends Text with the prefix in front of every special byte. Stretches
-// without a special are found with memchr, which scans in bulk, and copied
-// whole; each special byte keeps the place of its next occurrence, so that no
-// stretch is scanned twice for it. From a special on, the text goes byte by
-// byte through a buffer on the stack, a block at a time for as long as each
-// block holds more than one special: on dense text a memchr call per special
-// would cost more than it saves. Returns whether Text ended in such a dense
-// stretch; Dense says that the text before it did, and then Text starts with
-// a block rather than with a search.
-bool AppendEscaped(std::string& Out, std::string_view Text, const TLiteralRule& Rule, bool Dense)
-{
-    constexpr std::size_t Block = 64;
-    const char first = Rule.First, second = Rule.Second, prefix = Rule.Prefix;
-    const char* in = Text.data();
-    const char* const end = in + Text.size();
-    const char* nextFirst = nullptr;  // not looked for yet
-    const char* nextSecond = nullptr;
-    for (;;) {
-        if (!Dense) {
-            if (!nextFirst || nextFirst < in)
-                nextFirst = Find(in, end, first);
-            if (!nextSecond || nextSecond < in)
-                nextSecond = second != first ? Find(in, end, second) : end;
-            const char* const special = std::min(nextFirst, nextSecond);
-            Out.append(in, static_cast<std::size_t>(special - in));
-            in = special;
-            if (in == end)
-                return false;
+// Whether a stretch holds one of the four special bytes. The classic test for
+// a zero byte, in its exact form, applied to the word xor each special byte
+// repeated: for a byte b below 0x80 and x = (b ^ s) & 0x7F, x + 0x7F has its
+// high bit clear exactly when b == s, and never carries into the next byte.
+// As every special byte lies below 0x80, the low seven bits are taken once
+// for all four, and a byte at or above 0x80 is ruled out once.
+class TSpecialTest {
+public:
+    constexpr explicit TSpecialTest(const TEscapes& Escapes)
+    {
+        for (std::size_t i = 0; i < Escapes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(Escapes[i].Byte);
+            if (byte >= 0x80)
+                throw "a special byte at or above 0x80";  // stops the constant's evaluation
+            Repeated[i] = EveryByte(byte);
         }
-
-        std::size_t specials;
-        do {
-            char buffer[2 * Block];  // room for a prefix before every byte
-            const std::size_t size = std::min(Block, static_cast<std::size_t>(end - in));
-            std::size_t written = 0;
-            for (std::size_t i = 0; i < size; ++i) {
-                const char c = in[i];
-                const std::size_t isSpecial = Rule.IsSpecial[static_cast<unsigned char>(c)];
-                buffer[written] = prefix;  // overwritten by c unless c is special: no branch
-                buffer[written + isSpecial] = c;
-                written += isSpecial + 1;
-            }
-            Out.append(buffer, written);
-            in += size;
-            specials = written - size;
-        } while (specials > 1 && in != end);
-        Dense = specials > 1;
-        if (in == end)
-            return Dense;
     }
-}
+
+    bool Holds(const char* From) const
+    {
+        constexpr TWord Low7 = EveryByte(0x7F), High = EveryByte(0x80);
+        TWord highs = High;  // a byte's high bit is cleared where that byte of a word is special
+        for (std::size_t at = 0; at < Stretch; at += WordSize) {
+            TWord word;
+            std::memcpy(&word, From + at, WordSize);
+            const TWord low = word & Low7;
+            TWord noneEqual = High;
+            for (TWord repeated : Repeated)
+                noneEqual &= (low ^ repeated) + Low7;
+            highs &= noneEqual | word;
+        }
+        return highs != High;
+    }
+
+private:
+    std::array<TWord, std::tuple_size_v<TEscapes>> Repeated{};  // each special byte in every byte of a word
+};
+
+// Writes text into a literal in one pass: a stretch without a special byte
+// is copied whole, a stretch with one byte by byte from a table of what each
+// byte becomes. Both go into a block on the stack, appended when full, so
+// that text dense in special bytes costs no call per byte.
+class TEscaper {
+public:
+    constexpr explicit TEscaper(const TEscapes& Escapes) : Test(Escapes)
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            Text[byte][0] = static_cast<char>(byte);
+            Size[byte] = 1;
+        }
+        for (const TEscape& escape : Escapes) {
+            const auto byte = static_cast<unsigned char>(escape.Byte);
+            if (escape.Written.size() > WordSize)
+                throw "an escape longer than a word";  // stops the constant's evaluation
+            escape.Written.copy(Text[byte].data(), escape.Written.size());
+            Size[byte] = static_cast<unsigned char>(escape.Written.size());
+        }
+    }
+
+    std::string_view LineSeparator() const { return {Text['\n'].data(), Size['\n']}; }
+
+    void Append(std::string& Out, std::string_view Literal) const
+    {
+        const TSpecialTest test = Test;  // a copy stays in registers: the block's bytes may alias members
+        char block[2048];
+        std::size_t used = 0;
+        // Room for a stretch whose every byte is written as a whole word.
+        auto makeRoom = [&] {
+            if (used > sizeof block - Stretch * WordSize) {
+                Out.append(block, used);
+                used = 0;
+            }
+        };
+        auto copy = [&](const char* From, std::size_t Count) {
+            std::memcpy(block + used, From, Count);
+            used += Count;
+        };
+        auto escape = [&](const char* From, const char* To) {
+            for (; From != To; ++From) {
+                const auto byte = static_cast<unsigned char>(*From);
+                std::memcpy(block + used, Text[byte].data(), WordSize);
+                used += Size[byte];
+            }
+        };
+
+        const char* in = Literal.data();
+        const char* const end = in + Literal.size();
+        for (; end - in >= static_cast<std::ptrdiff_t>(Stretch); in += Stretch) {
+            makeRoom();
+            if (test.Holds(in))
+                escape(in, in + Stretch);
+            else
+                copy(in, Stretch);
+        }
+        // The last bytes, fewer than a stretch, are tested with the text's
+        // last stretch where it has one.
+        makeRoom();
+        if (Literal.size() >= Stretch && !test.Holds(end - Stretch))
+            copy(in, static_cast<std::size_t>(end - in));
+        else
+            escape(in, end);
+        Out.append(block, used);
+    }
+
+private:
+    TSpecialTest Test;
+    // What each byte, by its unsigned value, becomes: itself or its escape.
+    // Each text is a word long, so that it is copied whole; only its first
+    // Size bytes are kept.
+    alignas(WordSize) std::array<std::array<char, WordSize>, 256> Text{};
+    std::array<unsigned char, 256> Size{};
+};
+
+constexpr TEscaper CppEscaper{CppEscapes};
+constexpr TEscaper DelphiEscaper{DelphiEscapes};
+
+// The fixed text around the literals of the call line.
+struct TCallLine {
+    std::string_view Opening, Middle, BeforeStyle, Ending;
+};
 
 // Opening, message lines joined by the separator, the middle, the caption,
-// the closing before the style word, the style word, the end. Reserved for
-// the text plus one escape in eight bytes, so that the line, however long, is
-// seldom copied while it grows.
-std::string BuildCallLine(const TBoxRequest& Request, const TLiteralRule& Rule, std::string_view Opening,
-                          std::string_view Middle, std::string_view BeforeStyle, std::string_view Ending)
+// the text before the style word, the style word, the ending. Reserved for
+// the text and a quarter more for escapes, so that the line, however long,
+// is seldom copied while it grows.
+std::string BuildCallLine(const TBoxRequest& Request, const TEscaper& Escaper, const TCallLine& Fixed)
 {
     const std::string style = StyleWordText(Request.Style);
+    const std::string_view separator = Escaper.LineSeparator();
     std::size_t text = Request.Caption.size();
     for (const std::string& line : Request.Lines)
         text += line.size();
-    std::size_t size = Opening.size() + Middle.size() + BeforeStyle.size() + style.size() + Ending.size();
-    size += text + text / 8;
+    std::size_t size = Fixed.Opening.size() + Fixed.Middle.size() + Fixed.BeforeStyle.size() + style.size() +
+                       Fixed.Ending.size() + text + text / 4;
     if (!Request.Lines.empty())
-        size += (Request.Lines.size() - 1) * Rule.Separator.size();
+        size += (Request.Lines.size() - 1) * separator.size();
     std::string call;
     call.reserve(size);
 
-    call.append(Opening);
-    bool dense = false;
+    call.append(Fixed.Opening);
     for (std::size_t i = 0; i < Request.Lines.size(); ++i) {
         if (i != 0)
-            call.append(Rule.Separator);
-        dense = AppendEscaped(call, Request.Lines[i], Rule, dense);
+            call.append(separator);
+        Escaper.Append(call, Request.Lines[i]);
     }
-    call.append(Middle);
-    AppendEscaped(call, Request.Caption, Rule, false);
-    call.append(BeforeStyle);
+    call.append(Fixed.Middle);
+    Escaper.Append(call, Request.Caption);
+    call.append(Fixed.BeforeStyle);
     call.append(style);
-    call.append(Ending);
+    call.append(Fixed.Ending);
     return call;
 }
 
-// The call line (moved in, as it may be long), the fixed lines, the trailer.
-TStringList Snippet(std::string CallLine, std::initializer_list<std::string_view> Fixed)
+// One branch per result the box can give, with its label in a comment.
+struct TBranch {
+    int Result;
+    std::string_view CppLabel, DelphiLabel;
+};
+
+constexpr TBranch Branches[] = {
+    {BoxResult::Ok, "OK", "OK"},
+    {BoxResult::Cancel, "Annuler", "Annuler"},
+    {BoxResult::Abort, "Abandon", "Abandon"},
+    {BoxResult::Retry, "R\xE9" "essayer", "Reessayer"},
+    {BoxResult::Ignore, "Ignorer", "Ignorer"},
+    {BoxResult::Yes, "Oui", "Oui"},
+    {BoxResult::No, "Non", "Non"},
+};
+
+std::string Concat(std::initializer_list<std::string_view> Pieces)
 {
-    TStringList lines;
-    lines.reserve(Fixed.size() + 2);
-    lines.push_back(std::move(CallLine));
-    for (std::string_view line : Fixed)
-        lines.emplace_back(line);
-    lines.push_back("// " + std::string(ContactAddress));
-    return lines;
+    std::string text;
+    for (std::string_view piece : Pieces)
+        text.append(piece);
+    return text;
 }
 
 }  // namespace
 
 TStringList BuildCppSnippet(const TBoxRequest& Request)
 {
-    std::string call = BuildCallLine(Request, CppRule, "int Me = Application->MessageBox(\"", "\",\"", "\",", ");");
-    return Snippet(std::move(call), {
-        "switch (Me)",
-        "{",
-        "  case 1 :   break; // OK",
-        "  case 2 :   break; // Annuler",
-        "  case 3 :   break; // Abandon",
-        "  case 4 :   break; // R\xE9" "essayer",
-        "  case 5 :   break; // Ignorer",
-        "  case 6 :   break; // Oui",
-        "  case 7 :   break; // Non",
-        "}",
-    });
+    TStringList snippet;
+    snippet.reserve(12);
+    snippet.push_back(BuildCallLine(Request, CppEscaper, {"int Me = Application->MessageBox(\"", "\",\"", "\",", ");"}));
+    snippet.emplace_back("switch (Me)");
+    snippet.emplace_back("{");
+    for (const TBranch& branch : Branches)
+        snippet.push_back(Concat({"  case ", std::to_string(branch.Result), " :   break; // ", branch.CppLabel}));
+    snippet.emplace_back("}");
+    snippet.push_back(Concat({"// ", ContactAddress}));
+    return snippet;
 }
 
 TStringList BuildDelphiSnippet(const TBoxRequest& Request)
 {
-    std::string call = BuildCallLine(Request, DelphiRule, "case (Application.MessageBox('", "','", "',", ")) of");
-    return Snippet(std::move(call), {
-        "  1 :   ; // OK",
-        "  2 :   ; // Annuler",
-        "  3 :   ; // Abandon",
-        "  4 :   ; // Reessayer",
-        "  5 :   ; // Ignorer",
-        "  6 :   ; // Oui",
-        "  7 :   ; // Non",
-        "end;",
-    });
+    TStringList snippet;
+    snippet.reserve(10);
+    snippet.push_back(BuildCallLine(Request, DelphiEscaper, {"case (Application.MessageBox('", "','", "',", ")) of"}));
+    for (const TBranch& branch : Branches)
+        snippet.push_back(Concat({"  ", std::to_string(branch.Result), " :   ; // ", branch.DelphiLabel}));
+    snippet.emplace_back("end;");
+    snippet.push_back(Concat({"// ", ContactAddress}));
+    return snippet;
 }

@@ -68,26 +68,35 @@ std::vector<TBoxRequest> HardRequests()
         {{"%s %d %u %%"}, "%n", 64},
         {{"?" "?= ?" "?/ trigraph-looking"}, "?" "?'", 64},
         {{std::string(300, 'L'), std::string(5000, 'M') + "'\"\\"}, std::string(400, 'C'), 64},
+        {{"x"}, "old\rfile", 64},
+        {{"a"}, "\r", 16},
+        {{}, "\r\n", 17},
+        {{"b"}, "\n\ntwo lines\n", 18},
+        {{"end of file \x1A here", "\x1A", "\x1A\x1A"}, "\x1A", 292},
+        {{"'\x1A'", "\"\x1A\\"}, "'\r'\"\r\"\\\r\x1A\n'", 530},
+        {{"\\\x1A", "#13", "'+#10+'"}, "\\\r\\n", 563},
+        {{"0123456789'\"\\\x1A" "abcdefghijklmnopqrstuvwxyz'\"\\\x1A" "ABCDEFGHIJKLMNOP\xE9\x1A\x1A"},
+         "0123456789abcdefghijklmnopqrstuvwxyz\r\n'\"\\\x1A", 64},
     };
 }
 
-// Bytes that a user can put in a line: anything but NUL and line breaks, and
-// but Ctrl+Z (0x1A), which Pascal compilers take for the end of the source file.
+// Any byte but NUL: a message line holds no line break, as the message is
+// split at them, while a caption may hold a carriage return or a line feed.
 std::vector<TBoxRequest> RandomRequests(unsigned seed, int count)
 {
     std::mt19937 random(seed);
-    const std::string favourites = "\"\\'\t\xE9\x92 #+;,()";
-    auto pickByte = [&]() -> char {
+    const std::string favourites = "\"\\'\t\xE9\x92 #+;,()\x1A\r\n";
+    auto pickByte = [&](bool lineBreaks) -> char {
         for (;;) {
             char c = (random() % 2) ? favourites[random() % favourites.size()] : static_cast<char>(1 + random() % 255);
-            if (c != '\r' && c != '\n' && c != '\x1A')
+            if (lineBreaks || (c != '\r' && c != '\n'))
                 return c;
         }
     };
-    auto pickText = [&](int maxLength) {
+    auto pickText = [&](int maxLength, bool lineBreaks) {
         std::string text(random() % (maxLength + 1), ' ');
         for (char& c : text)
-            c = pickByte();
+            c = pickByte(lineBreaks);
         return text;
     };
     std::vector<TBoxRequest> requests;
@@ -95,8 +104,8 @@ std::vector<TBoxRequest> RandomRequests(unsigned seed, int count)
         TBoxRequest r;
         r.Lines.resize(random() % 5);
         for (std::string& line : r.Lines)
-            line = pickText(12);
-        r.Caption = pickText(8);
+            line = pickText(40, false);
+        r.Caption = pickText(40, true);
         r.Style = 16 + random() % 564;
         requests.push_back(r);
     }

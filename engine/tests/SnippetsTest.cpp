@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -95,6 +96,18 @@ const CallLineCase CallLineCases[] = {
     {"TabsAndHighBytesUnchanged", {"\tcaf\xE9 \x91q\x92 \xFF"}, "\xE9t\xE9", 64,
      "int Me = Application->MessageBox(\"\tcaf\xE9 \x91q\x92 \xFF\",\"\xE9t\xE9\",64);",
      "case (Application.MessageBox('\tcaf\xE9 \x91q\x92 \xFF','\xE9t\xE9',64)) of"},
+    {"CarriageReturnInCaptionIsEscaped", {"x"}, "old\rfile", 64,
+     R"(int Me = Application->MessageBox("x","old\rfile",64);)",
+     "case (Application.MessageBox('x','old'+#13+'file',64)) of"},
+    {"LineBreaksInCaptionAreEscaped", {"x"}, "\r\na\n", 64,
+     R"(int Me = Application->MessageBox("x","\r\na\n",64);)",
+     "case (Application.MessageBox('x',''+#13+''+#10+'a'+#10+'',64)) of"},
+    {"CtrlZEscapedInDelphiOnly", {"a\x1A", "\x1A'"}, "\x1A", 64,
+     "int Me = Application->MessageBox(\"a\x1A\\n\x1A'\",\"\x1A\",64);",
+     R"(case (Application.MessageBox('a'+#26+''+#10+''+#26+'''',''+#26+'',64)) of)"},
+    {"EscapesNextToQuotes", {"\\\x1A\"'"}, "'\r\"\\", 64,
+     "int Me = Application->MessageBox(\"\\\\\x1A\\\"'\",\"'\\r\\\"\\\\\",64);",
+     R"(case (Application.MessageBox('\'+#26+'"''',''''+#13+'"\',64)) of)"},
     {"StyleWordLast", {"q"}, "My title", 292,
      R"(int Me = Application->MessageBox("q","My title",292);)",
      "case (Application.MessageBox('q','My title',292)) of"},
@@ -127,27 +140,106 @@ TEST_P(CallLine, IsWrittenByEachLanguagesRuleAndTheRestIsFixed)
 INSTANTIATE_TEST_SUITE_P(Cases, CallLine, ::testing::ValuesIn(CallLineCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// What each language writes inside a literal, one byte at a time.
+std::string CppLiteral(std::string_view text)
+{
+    std::string literal;
+    for (char c : text) {
+        switch (c) {
+        case '"': literal += "\\\""; break;
+        case '\\': literal += "\\\\"; break;
+        case '\r': literal += "\\r"; break;
+        case '\n': literal += "\\n"; break;
+        default: literal += c;
+        }
+    }
+    return literal;
+}
+
+std::string DelphiLiteral(std::string_view text)
+{
+    std::string literal;
+    for (char c : text) {
+        switch (c) {
+        case '\'': literal += "''"; break;
+        case '\r': literal += "'+#13+'"; break;
+        case '\n': literal += "'+#10+'"; break;
+        case '\x1A': literal += "'+#26+'"; break;
+        default: literal += c;
+        }
+    }
+    return literal;
+}
+
+// The call lines for a message (its lines joined by line feeds) and a caption.
+std::string CppCall(std::string_view message, std::string_view caption)
+{
+    return "int Me = Application->MessageBox(\"" + CppLiteral(message) + "\",\"" + CppLiteral(caption) + "\",64);";
+}
+
+std::string DelphiCall(std::string_view message, std::string_view caption)
+{
+    return "case (Application.MessageBox('" + DelphiLiteral(message) + "','" + DelphiLiteral(caption) + "',64)) of";
+}
+
 TEST(Snippets, EveryByteFromOneTo255PassesThroughOrIsEscapedByTheRule)
 {
     std::string all;
     for (int b = 1; b <= 255; ++b)
-        if (b != '\r' && b != '\n')
-            all.push_back(static_cast<char>(b));
-    const TBoxRequest request{{all}, all, 64};
+        all.push_back(static_cast<char>(b));
+    std::string line = all;  // the message is split at line breaks, so a line holds none
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
 
-    std::string cppText, delphiText;
-    for (char c : all) {
-        if (c == '"' || c == '\\')
-            cppText.push_back('\\');
-        cppText.push_back(c);
-        if (c == '\'')
-            delphiText.push_back('\'');
-        delphiText.push_back(c);
+    const TBoxRequest request{{line, line}, all, 64};
+    EXPECT_EQ(BuildCppSnippet(request)[0], CppCall(line + '\n' + line, all));
+    EXPECT_EQ(BuildDelphiSnippet(request)[0], DelphiCall(line + '\n' + line, all));
+}
+
+// The generators test text eight bytes, and four times eight, at a time: one
+// or two special bytes at every place in texts of every length up to well
+// past two such stretches, among plain bytes and among bytes that differ from
+// a special byte only in the high bit.
+TEST(Snippets, SpecialBytesAtEveryPlaceOfShortAndLongTexts)
+{
+    const std::string specials = "\"\\'\r\n\x1A";
+    for (char filler : {'a', '\xA2', '\x8A'}) {  // '"' and LF with the high bit set
+        for (std::size_t length = 1; length <= 80; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                for (char special : specials) {
+                    std::string caption(length, filler);
+                    caption[at] = special;
+                    if (at + 9 < length)
+                        caption[at + 9] = specials[(at + length) % specials.size()];
+                    std::string line = caption;
+                    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+                    const TBoxRequest request{{line}, caption, 64};
+                    ASSERT_EQ(BuildCppSnippet(request)[0], CppCall(line, caption)) << length << " " << at;
+                    ASSERT_EQ(BuildDelphiSnippet(request)[0], DelphiCall(line, caption)) << length << " " << at;
+                }
+            }
+        }
     }
-    EXPECT_EQ(BuildCppSnippet(request)[0],
-              "int Me = Application->MessageBox(\"" + cppText + "\",\"" + cppText + "\",64);");
-    EXPECT_EQ(BuildDelphiSnippet(request)[0],
-              "case (Application.MessageBox('" + delphiText + "','" + delphiText + "',64)) of");
+}
+
+// Thousands of bytes that each become the longest escape, alone and mixed
+// with plain and other special bytes: the output grows up to seven times the
+// text.
+TEST(Snippets, LongRunsOfSpecialBytes)
+{
+    const std::string runs[] = {
+        std::string(5000, '\x1A'), std::string(5000, '\r'), std::string(5000, '\n'),
+        std::string(5000, '"'),    std::string(5000, '\''), std::string(5000, '\\'),
+    };
+    std::string mixed;
+    for (int i = 0; i < 5000; ++i)
+        mixed += "\x1A\r\n\"'\\ab"[i * 7 % 8];
+    for (const std::string& caption : {runs[0], runs[1], runs[2], runs[3], runs[4], runs[5], mixed}) {
+        std::string line = caption;
+        std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+        const TBoxRequest request{{line, line}, caption, 64};
+        EXPECT_EQ(BuildCppSnippet(request)[0], CppCall(line + '\n' + line, caption));
+        EXPECT_EQ(BuildDelphiSnippet(request)[0], DelphiCall(line + '\n' + line, caption));
+    }
 }
 
 TEST(Snippets, NoLimitOnLineLengthOrLineCount)
