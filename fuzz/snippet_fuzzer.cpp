@@ -3,14 +3,16 @@
 // Input: byte 0 picks the icon, byte 1 the grid cell or none; the rest is
 // text split at each line feed: its first line is the caption, every further
 // line one message line (so "cap" gives no message line, "cap\n" one empty
-// line). NUL and CR bytes are dropped: the window's memo and edit never hold
-// them, and line breaks are what separates the lines.
+// line). In the caption a NUL byte stands for a line feed, which the caption
+// may hold like a carriage return; in a message line NUL and CR bytes are
+// dropped, as the window splits the message at line breaks.
 //
 // For every input: the style word lies between 16 and 579 and is the OR of
 // its parts; the C++ snippet has twelve lines and the Delphi one ten, all but
-// the call line the same as for any other request, none with CR or LF; and
-// each call line, decoded by the language's own rules, gives back exactly the
-// message lines, the caption and the style word. Any mismatch aborts.
+// the call line the same as for any other request, none with CR or LF and the
+// Delphi one without Ctrl+Z; and each call line, decoded by the language's
+// own rules, gives back exactly the message lines, the caption and the style
+// word. Any mismatch aborts.
 #include "BoxStyle.h"
 #include "Snippets.h"
 
@@ -91,8 +93,8 @@ TStyleWord DecodeStyle(std::string_view Rest, std::string_view Ending)
 }
 
 // C++: int Me = Application->MessageBox("<message>","<caption>",<style>);
-// Inside a literal only \" \\ and (in the message, for a line break) \n may
-// follow a backslash; an unescaped double quote closes it.
+// Inside a literal only \" \\ \r and \n may follow a backslash; an unescaped
+// double quote closes it. In the message \n breaks the line.
 TDecoded DecodeCpp(std::string_view Line)
 {
     constexpr std::string_view Opening = "int Me = Application->MessageBox(\"";
@@ -115,8 +117,12 @@ TDecoded DecodeCpp(std::string_view Line)
             const char escaped = Line[at++];
             if (escaped == '"' || escaped == '\\')
                 lines.back().push_back(escaped);
+            else if (escaped == 'r')
+                lines.back().push_back('\r');
             else if (escaped == 'n' && lineBreaks)
                 lines.emplace_back();
+            else if (escaped == 'n')
+                lines.back().push_back('\n');
             else
                 Require(false, "C++ literal holds an escape that the generator never writes");
         }
@@ -137,12 +143,12 @@ TDecoded DecodeCpp(std::string_view Line)
 }
 
 // Delphi: case (Application.MessageBox('<message>','<caption>',<style>)) of
-// Inside a literal two apostrophes stand for one; a single one closes it. In
-// the message, a closed literal followed by +#10+' is a line break.
+// Inside a literal two apostrophes stand for one; a single one closes it.
+// Literals are joined by +#13+, +#10+ or +#26+, the character of that code;
+// in the message #10 breaks the line.
 TDecoded DecodeDelphi(std::string_view Line)
 {
     constexpr std::string_view Opening = "case (Application.MessageBox('";
-    constexpr std::string_view LineBreak = "+#10+'";
     Require(Line.substr(0, Opening.size()) == Opening, "Delphi call line lacks its opening");
     std::size_t at = Opening.size();
 
@@ -161,20 +167,38 @@ TDecoded DecodeDelphi(std::string_view Line)
             }
         }
     };
+    // Reads literals joined by characters given by their code.
+    auto expression = [&](bool lineBreaks, TStringList& lines) {
+        lines.assign(1, std::string());
+        literal(lines.back());
+        for (;;) {
+            const std::string_view join = Line.substr(at, 6);  // +#10+'
+            if (join.size() < 6 || join.substr(0, 2) != "+#" || join.substr(4) != "+'")
+                return;
+            at += join.size();
+            if (join.substr(2, 2) == "10" && lineBreaks)
+                lines.emplace_back();
+            else if (join.substr(2, 2) == "10")
+                lines.back().push_back('\n');
+            else if (join.substr(2, 2) == "13")
+                lines.back().push_back('\r');
+            else if (join.substr(2, 2) == "26")
+                lines.back().push_back('\x1A');
+            else
+                Require(false, "Delphi call line holds a character code that the generator never writes");
+            literal(lines.back());
+        }
+    };
 
     TDecoded decoded;
-    decoded.Lines.emplace_back();
-    literal(decoded.Lines.back());
-    while (Line.substr(at, LineBreak.size()) == LineBreak) {
-        at += LineBreak.size();
-        decoded.Lines.emplace_back();
-        literal(decoded.Lines.back());
-    }
+    expression(true, decoded.Lines);
     if (decoded.Lines.size() == 1 && decoded.Lines[0].empty())
         decoded.Lines.clear();
     Require(Line.substr(at, 2) == ",'", "Delphi call line lacks the comma before the caption");
     at += 2;
-    literal(decoded.Caption);
+    TStringList caption;
+    expression(false, caption);
+    decoded.Caption = caption[0];
     Require(Line.substr(at, 1) == ",", "Delphi call line lacks the comma before the style word");
     decoded.Style = DecodeStyle(Line.substr(at + 1), ")) of");
     return decoded;
@@ -218,9 +242,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::string* text = &request.Caption;
     for (std::size_t i = 2; i < Size; ++i) {
         const char c = static_cast<char>(Data[i]);
+        const bool inCaption = text == &request.Caption;
         if (c == '\n')
             text = &request.Lines.emplace_back();
-        else if (c != '\0' && c != '\r')
+        else if (c == '\0' && inCaption)
+            text->push_back('\n');
+        else if (inCaption || (c != '\0' && c != '\r'))
             text->push_back(c);
     }
 
@@ -231,5 +258,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const TStringList delphi = BuildDelphiSnippet(request);
     Require(!delphi.empty(), "Delphi snippet is empty");
     CheckSnippet(delphi, FixedDelphi, 10, DecodeDelphi(delphi[0]), request);
+    Require(delphi[0].find('\x1A') == std::string::npos, "the Delphi call line holds Ctrl+Z");
     return 0;
 }
