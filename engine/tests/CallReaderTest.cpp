@@ -1,0 +1,603 @@
+#include "CallReader.h"
+#include "Snippets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using TLines = std::vector<std::u16string>;
+
+constexpr TGridCell Ok{TButtonSet::bsOk, TDefaultButton::dbFirst};
+constexpr TGridCell OkCancel2{TButtonSet::bsOkCancel, TDefaultButton::dbSecond};
+constexpr TGridCell YesNo1{TButtonSet::bsYesNo, TDefaultButton::dbFirst};
+constexpr TGridCell YesNo2{TButtonSet::bsYesNo, TDefaultButton::dbSecond};
+constexpr TGridCell AbortRetryIgnore3{TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird};
+constexpr TGridCell RetryCancel2{TButtonSet::bsRetryCancel, TDefaultButton::dbSecond};
+constexpr TGridCell YesNoCancel1{TButtonSet::bsYesNoCancel, TDefaultButton::dbFirst};
+constexpr TGridCell YesNoCancel3{TButtonSet::bsYesNoCancel, TDefaultButton::dbThird};
+
+constexpr std::optional<TBoxIcon> NoIcon;
+constexpr std::optional<TBoxIcon> Information = TBoxIcon::biInformation;
+constexpr std::optional<TBoxIcon> Exclamation = TBoxIcon::biExclamation;
+constexpr std::optional<TBoxIcon> Question = TBoxIcon::biQuestion;
+constexpr std::optional<TBoxIcon> Stop = TBoxIcon::biStop;
+
+std::string Utf8ForMessages(std::u16string_view Text)
+{
+    std::string out;
+    for (char16_t c : Text) {
+        if (c < 0x80)
+            out.push_back(static_cast<char>(c));
+        else
+            out += "\\u{" + std::to_string(static_cast<unsigned>(c)) + "}";
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- calls that read
+
+struct ReadCase {
+    const char* Name;
+    std::u16string_view Code;
+    std::optional<TBoxIcon> Icon;
+    TGridCell Cell;
+    std::u16string_view Caption;
+    TLines Lines;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const ReadCase ReadCases[] = {
+    // As Promptwright writes them.
+    {"CppVclAsWritten", uR"(int Me = Application->MessageBox("You can\nwrite\nmany \"LINES\"","My title",64);)",
+     Information, Ok, u"My title", {u"You can", u"write", u"many \"LINES\""}},
+    {"DelphiVclAsWritten",
+     uR"(case (Application.MessageBox('You can'+#10+'write'+#10+'many "LINES"','My title',64)) of)", Information,
+     Ok, u"My title", {u"You can", u"write", u"many \"LINES\""}},
+    {"CppVclWide", uR"(Application->MessageBox(L"Wide\ttab", L"Cap", 0x24u);)", Question, YesNo1, u"Cap",
+     {u"Wide\ttab"}},
+    {"CppVclFlagsLeftOut", uR"(Application->MessageBox("t", "c");)", NoIcon, Ok, u"c", {u"t"}},
+
+    // Delphi.
+    {"DelphiCodesNextToLiterals",
+     uR"(Application.MessageBox('a'#13#10'b'#13'c'#10'd', 'It''s', MB_ICONSTOP or MB_YESNOCANCEL or MB_DEFBUTTON3))",
+     Stop, YesNoCancel3, u"It's", {u"a", u"b", u"c", u"d"}},
+    {"DelphiCodesJoinedByPlus", uR"(Application.MessageBox('a'+#13#10+'b'+#26+'c', '', 48))", Exclamation, Ok, u"",
+     {u"a", u"b\x1A" u"c"}},
+    {"DelphiCodesAreWindows1252Bytes", uR"(Application.MessageBox(#128#146#129#141#143#144#157#159#160#255, #$92, 64))",
+     Information, Ok, u"\u2019", {u"\u20AC\u2019\u0081\u008D\u008F\u0090\u009D\u0178\u00A0\u00FF"}},
+    {"DelphiCodesAboveAByteAreCodePoints", uR"(Application.MessageBox(#8364#$263A, 'c', 64))", Information, Ok, u"c",
+     {u"\u20AC\u263A"}},
+    {"DelphiNoFlagsMeansOk", uR"(Application.MessageBox('t','c'))", NoIcon, Ok, u"c", {u"t"}},
+    {"DelphiHexFlags", uR"(Application.MessageBox('t', 'c', $24))", Question, YesNo1, u"c", {u"t"}},
+    {"DelphiConstantsInAnyCase",
+     uR"(application.messagebox('x', 'y', mb_iconwarning OR Mb_OkCancel + MB_DEFBUTTON2);)", Exclamation, OkCancel2,
+     u"y", {u"x"}},
+    {"DelphiCommentsBetweenTokens",
+     u"Application.MessageBox({ text } 'a' (* more *) + // next line\r\n  #10 + 'b', { caption } 'c', MB_OK { ok } "
+     u"or MB_ICONQUESTION)",
+     Question, Ok, u"c", {u"a", u"b"}},
+    {"DelphiWin32CallWithPChar",
+     uR"(if MessageBox(Handle, PChar('Save?'), PChar('Editor'), MB_ICONQUESTION + MB_YESNO) = IDYES then)", Question,
+     YesNo1, u"Editor", {u"Save?"}},
+    {"DelphiQualifiedCallAndConstants",
+     uR"(Winapi.Windows.MessageBox(0, 'a', 'b', Windows.MB_ICONERROR or Winapi.Windows.MB_OK);)", Stop, Ok, u"b",
+     {u"a"}},
+    {"DelphiLineBreakConstant", uR"(Application.MessageBox('one' + sLineBreak + 'two', 'c', MB_ICONASTERISK))",
+     Information, Ok, u"c", {u"one", u"two"}},
+
+    // Win32 C and C++.
+    {"Win32WideWithNamedFlags",
+     uR"(MessageBoxW(nullptr, L"text", L"caption", MB_ICONQUESTION | MB_YESNOCANCEL | MB_DEFBUTTON3);)", Question,
+     YesNoCancel3, u"caption", {u"text"}},
+    {"Win32NullOwner", uR"(MessageBox(NULL, "t", "c", MB_OK);)", NoIcon, Ok, u"c", {u"t"}},
+    {"Win32ZeroOwner", uR"(MessageBoxA(0, "t", "c", MB_ICONHAND);)", Stop, Ok, u"c", {u"t"}},
+    {"Win32MemberOwner", uR"(::MessageBox(this->m_hWnd, "t", "c", MB_ICONWARNING | MB_RETRYCANCEL | MB_DEFBUTTON2);)",
+     Exclamation, RetryCancel2, u"c", {u"t"}},
+    {"Win32NestedOwner",
+     uR"(MessageBox(GetParent(GetDlgItem(hDlg, (IDC_OK))), "t", "c", MB_ABORTRETRYIGNORE | MB_DEFBUTTON3 | 16);)",
+     Stop, AbortRetryIgnore3, u"c", {u"t"}},
+    {"Win32ForegroundOwner", uR"(MessageBoxW(GetForegroundWindow(), L"t", L"c", MB_ICONINFORMATION | MB_YESNO);)",
+     Information, YesNo1, u"c", {u"t"}},
+    {"Win32OwnerThroughPointer", uR"(MessageBox((*window).Handle(), "t", "c", MB_ICONSTOP);)", Stop, Ok, u"c",
+     {u"t"}},
+    {"Win32TextMacros", uR"(MessageBox(NULL, _T("a"), TEXT("b"), MB_OK | MB_ICONERROR);)", Stop, Ok, u"b", {u"a"}},
+    {"Win32Casts", uR"~(MessageBoxA(NULL, (LPCSTR)"x", (const char *) "y", (MB_ICONSTOP));)~", Stop, Ok, u"y", {u"x"}},
+    {"Win32CastOfMacro", uR"(MessageBox(hwnd, (LPCTSTR)_T("x"), LPCTSTR(_T("y")), MB_ICONSTOP);)", Stop, Ok, u"y",
+     {u"x"}},
+    {"Win32MemberCallWithoutOwner", uR"(MessageBox(_T("x"), _T("y"), MB_OK | MB_ICONINFORMATION);)", Information, Ok,
+     u"y", {u"x"}},
+    {"AdjacentLiteralsJoin", u"MessageBox(NULL, \"a\" \"b\"\n   \"c\", L\"x\" L\"y\", MB_ICONSTOP);", Stop, Ok, u"xy",
+     {u"abc"}},
+    {"CommentsAndLineBreaksBetweenTokens",
+     u"MessageBox( /* owner */ NULL, // the text:\n \"t\" , /* caption */ \"c\"\r\n , MB_OK /* flags */ | "
+     u"MB_ICONSTOP // stop\n );",
+     Stop, Ok, u"c", {u"t"}},
+    {"WebPageSpacing", u"MessageBox(NULL,\u00A0\"t\",\u00A0\"c\",\u3000MB_ICONSTOP);", Stop, Ok, u"c", {u"t"}},
+    {"CEscapes", uR"(MessageBox(0, "\t\\\'\"\?\a\b\f\v|", "c", 16);)", Stop, Ok, u"c",
+     {u"\t\\'\"?\a\b\f\v|"}},
+    {"NarrowNumberedEscapesAreWindows1252Bytes",
+     uR"(MessageBoxA(0, "\x41\101\x92\222\x80\xff\0377", "\xE9t\xE9", 16);)", Stop, Ok, u"\u00E9t\u00E9",
+     {u"AA\u2019\u2019\u20AC\u00FF\u001F" u"7"}},
+    {"UniversalNamesAreCodePoints", uR"(MessageBoxA(0, "\u00e9\u20AC\U0001F600", L"\u2019", 16);)", Stop, Ok,
+     u"\u2019", {u"\u00E9\u20AC\U0001F600"}},
+    {"WideNumberedEscapesAreCodePoints", uR"(MessageBoxW(0, L"\x92\x20AC\x41BC\222", L"c", 16);)", Stop, Ok, u"c",
+     {u"\u0092\u20AC\u41BC\u0092"}},
+    {"TextMacroIsNarrowForMessageBoxA", uR"(MessageBoxA(0, _T("\x92"), "c", 16);)", Stop, Ok, u"c", {u"\u2019"}},
+    {"TextMacroIsWideForMessageBoxW", uR"(MessageBoxW(0, _T("\x92"), L"c", 16);)", Stop, Ok, u"c", {u"\u0092"}},
+    {"LineContinuationInLiteral", u"MessageBox(0, \"ab\\\r\ncd\", \"c\", 16);", Stop, Ok, u"c", {u"abcd"}},
+    {"CharactersAsPastedStayAsTheyAre", u"MessageBoxW(0, L\"caf\u00E9 \u20AC \u4E2D\", L\"\u00C9t\u00E9\", 16);",
+     Stop, Ok, u"\u00C9t\u00E9", {u"caf\u00E9 \u20AC \u4E2D"}},
+
+    // C# WinForms.
+    {"CSharpAllArguments",
+     uR"(MessageBox.Show("text", "caption", MessageBoxButtons.YesNo, MessageBoxIcon.Question, MessageBoxDefaultButton.Button2);)",
+     Question, YesNo2, u"caption", {u"text"}},
+    {"CSharpTextOnly", uR"(System.Windows.Forms.MessageBox.Show("t");)", NoIcon, Ok, u"", {u"t"}},
+    {"CSharpTextAndCaption", uR"(MessageBox.Show("t", "c");)", NoIcon, Ok, u"c", {u"t"}},
+    {"CSharpWithButtons", uR"(MessageBox.Show("t", "c", MessageBoxButtons.RetryCancel);)", NoIcon,
+     {TButtonSet::bsRetryCancel, TDefaultButton::dbFirst}, u"c", {u"t"}},
+    {"CSharpWithIcon",
+     uR"(MessageBox.Show("t", "c", System.Windows.Forms.MessageBoxButtons.OKCancel, MessageBoxIcon.Asterisk);)",
+     Information, {TButtonSet::bsOkCancel, TDefaultButton::dbFirst}, u"c", {u"t"}},
+    {"CSharpIconNone", uR"(MessageBox.Show("t", "c", MessageBoxButtons.OK, MessageBoxIcon.None);)", NoIcon, Ok, u"c",
+     {u"t"}},
+    {"CSharpIconWarning", uR"(MessageBox.Show("t", "c", MessageBoxButtons.AbortRetryIgnore, MessageBoxIcon.Warning);)",
+     Exclamation, {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbFirst}, u"c", {u"t"}},
+    {"CSharpIconExclamation", uR"(MessageBox.Show("t", "c", MessageBoxButtons.OK, MessageBoxIcon.Exclamation);)",
+     Exclamation, Ok, u"c", {u"t"}},
+    {"CSharpIconError", uR"(MessageBox.Show("t", "c", MessageBoxButtons.OK, MessageBoxIcon.Error);)", Stop, Ok, u"c",
+     {u"t"}},
+    {"CSharpIconHand", uR"(MessageBox.Show("t", "c", MessageBoxButtons.OK, MessageBoxIcon.Hand);)", Stop, Ok, u"c",
+     {u"t"}},
+    {"CSharpIconStop",
+     uR"(MessageBox.Show("t", "c", MessageBoxButtons.YesNoCancel, MessageBoxIcon.Stop, MessageBoxDefaultButton.Button1);)",
+     Stop, YesNoCancel1, u"c", {u"t"}},
+    {"CSharpIconInformation", uR"(MessageBox.Show("t", "c", MessageBoxButtons.OK, MessageBoxIcon.Information);)",
+     Information, Ok, u"c", {u"t"}},
+    {"CSharpEscapes", uR"(MessageBox.Show("a\r\nb\tc\"d\\e\'f\x41g\x20ACz\u00e9\U0001F600");)", NoIcon, Ok, u"",
+     {u"a", u"b\tc\"d\\e'fAg\u20ACz\u00E9\U0001F600"}},
+    {"CSharpNulEndsTheText", uR"(MessageBox.Show("shown\0hidden", "c");)", NoIcon, Ok, u"c", {u"shown"}},
+    {"CSharpVerbatim", u"MessageBox.Show(@\"C:\\Temp\\new \"\"x\"\"\r\nnext\", @\"c\");", NoIcon, Ok, u"c",
+     {u"C:\\Temp\\new \"x\"", u"next"}},
+    {"CSharpJoinedWithNewLine", uR"(MessageBox.Show("a" + Environment.NewLine + "b" + System.Environment.NewLine);)",
+     NoIcon, Ok, u"", {u"a", u"b", u""}},
+    {"CSharpDialogResultSwitchIgnored",
+     u"DialogResult r = MessageBox.Show(\"Save?\", \"Editor\", MessageBoxButtons.YesNoCancel, "
+     u"MessageBoxIcon.Question);\r\nswitch (r)\r\n{\r\n    case DialogResult.Yes: Save(); break;\r\n}\r\n",
+     Question, YesNoCancel1, u"Editor", {u"Save?"}},
+
+    // Flags.
+    {"FlagsDecimal", uR"(MessageBox(0, "t", "c", 292);)", Question, YesNo2, u"c", {u"t"}},
+    {"FlagsHex", uR"(MessageBox(0, "t", "c", 0x124);)", Question, YesNo2, u"c", {u"t"}},
+    {"FlagsHexWithSuffix", uR"(MessageBox(0, "t", "c", 0X124U);)", Question, YesNo2, u"c", {u"t"}},
+    {"FlagsOctal", uR"(MessageBox(0, "t", "c", 0100);)", Information, Ok, u"c", {u"t"}},
+    {"FlagsZeroConstants", uR"(MessageBox(0, "t", "c", MB_OK | MB_APPLMODAL | MB_DEFBUTTON1 | MB_ICONASTERISK);)",
+     Information, Ok, u"c", {u"t"}},
+    {"FlagsAdded", uR"(MessageBox(0, "t", "c", MB_ICONWARNING + MB_RETRYCANCEL + MB_DEFBUTTON2);)", Exclamation,
+     RetryCancel2, u"c", {u"t"}},
+    {"FlagsParenthesized", uR"(MessageBox(0, "t", "c", (MB_YESNO | (MB_ICONQUESTION)));)", Question, YesNo1, u"c",
+     {u"t"}},
+    {"FlagsSameIconTwice", uR"(MessageBox(0, "t", "c", MB_ICONERROR | MB_ICONHAND);)", Stop, Ok, u"c", {u"t"}},
+    {"NoIconFlag", uR"(MessageBox(0, "t", "c", MB_YESNO);)", NoIcon, YesNo1, u"c", {u"t"}},
+
+    // Lines.
+    {"EmptyTextHasNoLines", uR"(MessageBox(0, "", "", 16);)", Stop, Ok, u"", {}},
+    {"TrailingLineFeedGivesAnEmptyLine", uR"(MessageBox(0, "a\n", "c", 16);)", Stop, Ok, u"c", {u"a", u""}},
+    {"EveryLineBreakSplits", uR"(MessageBox(0, "a\r\nb\rc\nd\n\ne", "c", 16);)", Stop, Ok, u"c",
+     {u"a", u"b", u"c", u"d", u"", u"e"}},
+
+    // Finding the call.
+    {"ProseAround", u"Here is my call:\r\n\r\n    MessageBox(0, \"t\", \"c\", 16);\r\n\r\nWhy is it wrong?", Stop, Ok,
+     u"c", {u"t"}},
+    {"LineCommentedCallPassedOver", u"// MessageBox(0, \"old\", \"x\", 0);\nMessageBox(0, \"new\", \"y\", 16);", Stop,
+     Ok, u"y", {u"new"}},
+    {"BlockCommentedCallPassedOver", u"/* MessageBox(0, \"old\", \"x\", 0); */ MessageBox(0, \"new\", \"y\", 16);",
+     Stop, Ok, u"y", {u"new"}},
+    {"NameInStringPassedOver", uR"~(Log("calls MessageBox(0, \"no\")"); MessageBox(0, "yes", "y", 16);)~", Stop, Ok,
+     u"y", {u"yes"}},
+    {"UrlBeforeCallOnItsLine", uR"(const char* url = "http://example.org"; MessageBox(0, "t", "c", 16);)", Stop, Ok,
+     u"c", {u"t"}},
+    {"UrlInProseBeforeCall", u"From https://example.org/help: MessageBox(0, \"t\", \"c\", 16);", Stop, Ok, u"c",
+     {u"t"}},
+    {"OtherNamesAndMentionsPassedOver",
+     u"AfxMessageBox(\"no\"); MessageBoxIndirect(&p); #include <MessageBox.h>\nMessageBoxButtons b;\n"
+     u"MessageBoxW(0, L\"t\", L\"c\", 16);",
+     Stop, Ok, u"c", {u"t"}},
+    {"FirstCallWins", uR"(MessageBox(0, "one", "1", 16); MessageBox(0, "two", "2", 32);)", Stop, Ok, u"1", {u"one"}},
+};
+
+class ReadsCall : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsCall, GivesIconCellCaptionAndLines)
+{
+    const ReadCase& c = GetParam();
+    const TCallReading reading = ReadMessageBoxCall(c.Code);
+    if (const TReadRefusal* refusal = std::get_if<TReadRefusal>(&reading))
+        FAIL() << "refused: " << refusal->Message;
+    const TReadCall& read = std::get<TReadCall>(reading);
+    EXPECT_EQ(read.Icon, c.Icon);
+    EXPECT_EQ(read.Cell, c.Cell);
+    EXPECT_EQ(read.Caption, c.Caption) << Utf8ForMessages(read.Caption);
+    ASSERT_EQ(read.Lines.size(), c.Lines.size());
+    for (std::size_t i = 0; i < c.Lines.size(); ++i)
+        EXPECT_EQ(read.Lines[i], c.Lines[i]) << "line " << i << ": " << Utf8ForMessages(read.Lines[i]);
+    // A call without an icon is read all the same, with a word on the icon.
+    if (c.Icon)
+        EXPECT_EQ(read.Note, "");
+    else
+        EXPECT_NE(read.Note.find("icon"), std::string::npos) << read.Note;
+    EXPECT_EQ(read.Note.find_first_of("\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(CallReader, ReadsCall, ::testing::ValuesIn(ReadCases),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------- calls that are refused
+
+struct RefusalCase {
+    const char* Name;
+    std::u16string_view Code;
+    const char* Words;  // what the message must say
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const RefusalCase RefusalCases[] = {
+    // Not literals.
+    {"TextIsVariable", uR"(MessageBox(NULL, msg, "c", MB_OK);)", "The text is not a literal: 'msg'"},
+    {"CaptionIsVariable", uR"(Application.MessageBox('t', title, 64))", "The caption is not a literal: 'title'"},
+    {"TextIsFunctionCall", uR"(MessageBox(0, GetText(), "c", 0);)", "The text is not a literal: 'GetText()'"},
+    {"TextIsLiteralPlusVariable", uR"(MessageBox.Show("Hello " + name, "c");)",
+     "The text is not a literal: '\"Hello \" + name'"},
+    {"TextIsPCharOfVariable", uR"(MessageBox(Handle, PChar(Msg), 'c', MB_OK))",
+     "The text is not a literal: 'PChar(Msg)'"},
+    {"TextIsInterpolated", uR"(MessageBox.Show($"Hello {name}");)", "The text is not a literal"},
+    {"TextIsCharLiteral", uR"(MessageBox.Show('x');)", "The text is not a literal: ''x''"},
+    {"TextIsMissing", uR"(MessageBox(0, , "c", 0);)", "The text is not a literal: ''"},
+    {"CaptionIsNull", uR"(MessageBox(0, "t", NULL, 0);)", "The caption is not a literal: 'NULL'"},
+    {"LongArgumentIsShortened",
+     uR"(MessageBox(0, FormatTheMessageFromTheseValues(first, second, third, fourth), "c", 0);)",
+     "The text is not a literal: 'FormatTheMessageFromTheseValues(first, s...'"},
+    {"CaptionWithLineBreak", uR"(MessageBox(0, "t", "a\nb", 0);)", "The caption holds a line break"},
+
+    // Constants and flags.
+    {"UnknownConstant", uR"(MessageBox(0, "t", "c", MB_ICONSTOP | MB_FOO);)", "Unknown constant MB_FOO"},
+    {"ConstantsKeepTheirCaseInC", uR"(MessageBox(0, "t", "c", mb_ok);)", "Unknown constant mb_ok"},
+    {"FlagsFromAFunction", uR"(MessageBox(0, "t", "c", GetFlags());)", "The flags are not constants: 'GetFlags()'"},
+    {"FlagsWithAnd", uR"(MessageBox(0, "t", "c", MB_OK & MB_ICONSTOP);)", "The flags are not constants"},
+    {"FlagsPast32Bits", uR"(MessageBox(0, "t", "c", 0x100000000);)", "The flags are past 32 bits"},
+    {"FlagsSumPast32Bits", uR"(MessageBox(0, "t", "c", 0xFFFFFFFF + 1);)", "The flags are past 32 bits"},
+    {"NumberNotOctal", uR"(MessageBox(0, "t", "c", 08);)", "The number 08 in the flags cannot be read"},
+    {"TopMost", uR"(MessageBox(0, "t", "c", MB_ICONSTOP | MB_TOPMOST);)",
+     "MB_TOPMOST (0x40000) cannot be shown by Promptwright"},
+    {"TopMostAsNumber", uR"(MessageBox(0, "t", "c", 0x40040);)", "MB_TOPMOST (0x40000) cannot be shown"},
+    {"SystemModal", uR"(Application.MessageBox('t', 'c', MB_ICONSTOP or MB_SYSTEMMODAL))",
+     "MB_SYSTEMMODAL (0x1000) cannot be shown"},
+    {"SetForegroundAndHelp", uR"(MessageBox(0, "t", "c", MB_SETFOREGROUND | MB_HELP | 16);)",
+     "MB_HELP (0x4000), MB_SETFOREGROUND (0x10000) cannot be shown"},
+    {"UnnamedFlag", uR"(MessageBox(0, "t", "c", 0x1000010);)", "the flag 0x1000000 cannot be shown"},
+    {"TwoIcons", uR"(MessageBox(0, "t", "c", MB_ICONQUESTION | MB_ICONSTOP);)",
+     "Two icons: MB_ICONQUESTION and MB_ICONSTOP"},
+    {"TwoButtonSets", uR"(Application.MessageBox('t', 'c', mb_yesno or MB_OKCANCEL))",
+     "Two button sets: mb_yesno and MB_OKCANCEL"},
+    {"TwoDefaultButtons", uR"(MessageBox(0, "t", "c", MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_DEFBUTTON3);)",
+     "Two default buttons: MB_DEFBUTTON2 and MB_DEFBUTTON3"},
+    {"UserIcon", uR"(MessageBox(0, "t", "c", MB_USERICON);)", "MB_USERICON (0x80) cannot be shown"},
+    {"IconBitsOfNoIcon", uR"(MessageBox(0, "t", "c", 0x50);)", "The icon bits 0x50 name no icon"},
+    {"CancelTryContinue", uR"(MessageBox(0, "t", "c", MB_CANCELTRYCONTINUE | MB_ICONSTOP);)",
+     "MB_CANCELTRYCONTINUE (0x6) cannot be shown"},
+    {"ButtonBitsOfNoSet", uR"(MessageBox(0, "t", "c", 7);)", "The button-set bits 0x7 name no buttons"},
+    {"DefaultButtonFour", uR"(MessageBox(0, "t", "c", MB_YESNOCANCEL | MB_DEFBUTTON4);)",
+     "MB_DEFBUTTON4 (0x300) cannot be shown"},
+    {"DefaultPastOk", uR"(MessageBox(0, "t", "c", MB_OK | MB_DEFBUTTON2);)",
+     "MB_DEFBUTTON2 is past the last button of MB_OK"},
+    {"DefaultPastYesNo", uR"(MessageBox(0, "t", "c", 0x224);)", "MB_DEFBUTTON3 is past the last button of MB_YESNO"},
+    {"DefaultPastRetryCancel", uR"(MessageBox(0, "t", "c", MB_RETRYCANCEL | MB_DEFBUTTON3);)",
+     "MB_DEFBUTTON3 is past the last button of MB_RETRYCANCEL"},
+
+    // C# arguments.
+    {"CSharpDefaultPastOk",
+     uR"(MessageBox.Show("t", "c", MessageBoxButtons.OK, MessageBoxIcon.None, MessageBoxDefaultButton.Button2);)",
+     "MessageBoxDefaultButton.Button2 is past the last button of MessageBoxButtons.OK"},
+    {"CSharpOptions",
+     uR"(MessageBox.Show("t", "c", MessageBoxButtons.OK, MessageBoxIcon.None, MessageBoxDefaultButton.Button1, MessageBoxOptions.RightAlign);)",
+     "more than 5 arguments"},
+    {"CSharpEnumInWrongPlace", uR"(MessageBox.Show("t", "c", MessageBoxIcon.Question);)",
+     "The argument is not a MessageBoxButtons member: 'MessageBoxIcon.Question'"},
+    {"CSharpUnknownMember", uR"(MessageBox.Show("t", "c", MessageBoxButtons.Maybe);)",
+     "Unknown constant MessageBoxButtons.Maybe"},
+    {"CSharpCancelTryContinue", uR"(MessageBox.Show("t", "c", MessageBoxButtons.CancelTryContinue);)",
+     "MessageBoxButtons.CancelTryContinue (0x6) cannot be shown"},
+    {"CSharpNoArguments", uR"(MessageBox.Show();)", "MessageBox.Show needs at least a text"},
+
+    // Escapes and character codes.
+    {"NarrowHexPastAByte", uR"(MessageBoxA(0, "\x41BC", "c", 0);)",
+     "The escape '\\x41BC' in the text is past 0xFF"},
+    {"WideHexPastAUnit", uR"(MessageBoxW(0, L"t", L"\x12345", 0);)",
+     "The escape '\\x12345' in the caption is past 0xFFFF"},
+    {"DelphiCodePastAUnit", uR"(Application.MessageBox(#70000, 'c', 0))", "The character #70000 in the text is past"},
+    {"UnknownEscape", uR"(MessageBox(0, "\q", "c", 0);)", "The escape '\\q' in the text is unknown"},
+    {"ShortUniversalName", uR"(MessageBox(0, "\u12", "c", 0);)", "The escape '\\u12' in the text lacks its hex"},
+    {"UniversalNameOfSurrogate", uR"(MessageBox(0, "\uD800", "c", 0);)", "is no Unicode character"},
+    {"CSharpOctalIsNoEscape", uR"(MessageBox.Show("\101");)", "The escape '\\1' in the text is unknown"},
+
+    // Shape of the call.
+    {"NoCall", u"int x = 0;", "No message-box call found"},
+    {"EmptyClipboard", u"", "No message-box call found"},
+    {"NameOnly", u"Use MessageBox for this.", "No message-box call found"},
+    {"CommentedOutOnly", u"// MessageBox(0, \"t\", \"c\", 0);", "No message-box call found"},
+    {"UnclosedLiteral", uR"(MessageBox(0, "abc)", "A string literal in the call is not closed: '\"abc'"},
+    {"LiteralBrokenByLineEnd", u"MessageBox(0, \"ab\ncd\", \"c\", 0);", "A string literal in the call is not closed"},
+    {"UnclosedPascalLiteral", uR"(Application.MessageBox('It's', 'c', 64))",
+     "A string literal in the call is not closed"},
+    {"UnclosedComment", uR"(MessageBox(0, /* "t", "c", 0);)", "A comment in the call is not closed"},
+    {"UnclosedCall", uR"(MessageBox(0, "t", "c", 0)", "The call is not closed: no ')'"},
+    {"StatementEndsFirst", u"MessageBox(0, \"t\", \"c\", 0;\nx = 1;", "';' comes before its ')'"},
+    {"TooManyArguments", uR"(MessageBox(0, "t", "c", 0, 1);)", "more than 4 arguments"},
+    {"TooFewArguments", uR"(MessageBox("t");)", "The call has 1 argument: a message box needs a text and a caption"},
+    {"NoArguments", uR"(MessageBox();)", "The call has 0 arguments"},
+};
+
+class RefusesCall : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusesCall, NamesWhatItCouldNotRead)
+{
+    const RefusalCase& c = GetParam();
+    const TCallReading reading = ReadMessageBoxCall(c.Code);
+    ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << "read a call";
+    const std::string& message = std::get<TReadRefusal>(reading).Message;
+    EXPECT_NE(message.find(c.Words), std::string::npos) << message;
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(CallReader, RefusesCall, ::testing::ValuesIn(RefusalCases),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.Name); });
+
+TEST(CallReader, RefusesNestingDeeperThanItReads)
+{
+    for (const std::u16string_view around : {u"(", u"PChar(", u"_T("}) {
+        std::u16string code = u"MessageBox(0, ";
+        for (int i = 0; i < 10000; ++i)
+            code += around;
+        code += u"\"t\"";
+        code.append(10000, u')');
+        code += u", \"c\", 0);";
+        const TCallReading reading = ReadMessageBoxCall(code);
+        ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading));
+        EXPECT_NE(std::get<TReadRefusal>(reading).Message.find("nested too deeply"), std::string::npos)
+            << std::get<TReadRefusal>(reading).Message;
+    }
+    std::u16string flags = u"MessageBox(0, \"t\", \"c\", ";
+    flags.append(10000, u'(');
+    flags += u"16";
+    flags.append(10000, u')');
+    flags += u");";
+    const TCallReading reading = ReadMessageBoxCall(flags);
+    ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading));
+    EXPECT_NE(std::get<TReadRefusal>(reading).Message.find("nested too deeply"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- Windows-1252
+
+TEST(CallReader, Windows1252BytesMapAsWindowsMapsThem)
+{
+    const struct {
+        unsigned char Byte;
+        char16_t Unicode;
+    } known[] = {
+        {0x00, 0x0000}, {0x41, 0x0041}, {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A},
+        {0x83, 0x0192}, {0x85, 0x2026}, {0x8A, 0x0160}, {0x8C, 0x0152}, {0x8D, 0x008D}, {0x8E, 0x017D},
+        {0x8F, 0x008F}, {0x90, 0x0090}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D},
+        {0x96, 0x2013}, {0x97, 0x2014}, {0x99, 0x2122}, {0x9C, 0x0153}, {0x9D, 0x009D}, {0x9F, 0x0178},
+        {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xFF, 0x00FF},
+    };
+    for (const auto& k : known)
+        EXPECT_EQ(static_cast<unsigned>(Windows1252ToUnicode(k.Byte)), static_cast<unsigned>(k.Unicode))
+            << "byte " << static_cast<unsigned>(k.Byte);
+}
+
+// ---------------------------------------------------------------- round trip through the generators
+
+// The clipboard's text for a snippet: its Windows-1252 lines as Unicode, joined by CR LF.
+std::u16string ClipboardText(const TStringList& Snippet)
+{
+    std::u16string text;
+    for (const std::string& line : Snippet) {
+        for (char c : line)
+            text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
+        text += u"\r\n";
+    }
+    return text;
+}
+
+std::u16string Unicode(const std::string& Windows1252)
+{
+    std::u16string text;
+    for (char c : Windows1252)
+        text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct TChoice {
+    TBoxIcon Icon;
+    TGridCell Cell;
+};
+
+std::vector<TChoice> EveryChoice()
+{
+    const TBoxIcon icons[] = {TBoxIcon::biInformation, TBoxIcon::biExclamation, TBoxIcon::biQuestion,
+                              TBoxIcon::biStop};
+    const TGridCell cells[] = {
+        {TButtonSet::bsOk, TDefaultButton::dbFirst},
+        {TButtonSet::bsOkCancel, TDefaultButton::dbFirst},
+        {TButtonSet::bsOkCancel, TDefaultButton::dbSecond},
+        {TButtonSet::bsYesNo, TDefaultButton::dbFirst},
+        {TButtonSet::bsYesNo, TDefaultButton::dbSecond},
+        {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbFirst},
+        {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbSecond},
+        {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird},
+        {TButtonSet::bsRetryCancel, TDefaultButton::dbFirst},
+        {TButtonSet::bsRetryCancel, TDefaultButton::dbSecond},
+        {TButtonSet::bsYesNoCancel, TDefaultButton::dbFirst},
+        {TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond},
+        {TButtonSet::bsYesNoCancel, TDefaultButton::dbThird},
+    };
+    std::vector<TChoice> choices;
+    for (TBoxIcon icon : icons)
+        for (TGridCell cell : cells)
+            choices.push_back({icon, cell});
+    return choices;
+}
+
+// Reads both snippets of the request back and compares with what was asked.
+void ExpectRoundTrip(const TStringList& Lines, const std::string& Caption, const TChoice& Choice)
+{
+    const TBoxRequest request{Lines, Caption, ComposeBoxStyle(Choice.Icon, Choice.Cell)};
+    TLines expectedLines;
+    for (const std::string& line : Lines)
+        expectedLines.push_back(Unicode(line));
+    if (expectedLines.size() == 1 && expectedLines[0].empty())
+        expectedLines.clear();  // one empty line is written as the empty text
+
+    for (const TStringList& snippet : {BuildCppSnippet(request), BuildDelphiSnippet(request)}) {
+        SCOPED_TRACE(snippet[0].substr(0, 200));
+        const TCallReading reading = ReadMessageBoxCall(ClipboardText(snippet));
+        if (const TReadRefusal* refusal = std::get_if<TReadRefusal>(&reading))
+            FAIL() << "refused: " << refusal->Message;
+        const TReadCall& read = std::get<TReadCall>(reading);
+        EXPECT_EQ(read.Icon, Choice.Icon);
+        EXPECT_EQ(read.Cell, Choice.Cell);
+        EXPECT_EQ(read.Caption, Unicode(Caption));
+        EXPECT_EQ(read.Lines, expectedLines);
+        EXPECT_EQ(read.Note, "");
+    }
+}
+
+TEST(CallReaderRoundTrip, EveryIconAndCellReadsBack)
+{
+    for (const TChoice& choice : EveryChoice())
+        ExpectRoundTrip({"You can", "write", "many \"LINES\""}, "My title", choice);
+}
+
+TEST(CallReaderRoundTrip, HardTextsReadBack)
+{
+    std::string highBytes;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        highBytes.push_back(static_cast<char>(b));
+    const struct {
+        TStringList Lines;
+        std::string Caption;
+    } hard[] = {
+        {{}, ""},
+        {{""}, "empty line only"},
+        {{"", "", ""}, "three empty lines"},
+        {{"a", "", "b"}, ""},
+        {{R"(C:\Temp\x)", R"(\\server\share\)", "\\"}, R"(back\slash\)"},
+        {{"\"", "\"\"", "say \"hi\"", "\"\\\""}, "\"quoted\""},
+        {{"'", "''", "it's", "'+#10+'"}, "Bob's 'box'"},
+        {{"\ttab\t", "a\tb"}, "\t"},
+        {{highBytes, "caf\xE9 \x80 \x92q\x93 \x81\x8D\x8F\x90\x9D"}, highBytes},
+        {{"end of file \x1A here", "\x1A"}, "\x1A"},
+        {{"#10", "#13#10", "\\n", "\\x41", "/* not a comment */", "// nor this", "{ nor } (* this *)"}, "); x('"},
+        {{"MessageBox(0, \"inner\", \"call\", 16);"}, "Application.MessageBox('a','b',0)"},
+        {{std::string(5000, '"'), std::string(5000, '\''), std::string(5000, '\\')}, std::string(300, 'x')},
+    };
+    for (const auto& h : hard)
+        for (const TChoice& choice : {TChoice{TBoxIcon::biQuestion, YesNoCancel3}, TChoice{TBoxIcon::biStop, Ok}})
+            ExpectRoundTrip(h.Lines, h.Caption, choice);
+}
+
+TEST(CallReaderRoundTrip, RandomRequestsReadBack)
+{
+    const char* given = std::getenv("CALL_READER_SEED");
+    const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    std::cout << "CALL_READER_SEED=" << seed << " replays this batch\n";
+    SCOPED_TRACE("CALL_READER_SEED=" + std::to_string(seed));
+
+    std::mt19937 random(seed);
+    const std::string favourites = "\"\\'#+\t,()/*{}$\x1A\x80\x92\xFF";
+    auto text = [&](std::size_t most) {
+        std::string t(random() % (most + 1), ' ');
+        for (char& c : t) {
+            do
+                c = random() % 2 ? favourites[random() % favourites.size()] : static_cast<char>(1 + random() % 255);
+            while (c == '\r' || c == '\n');  // a line holds no line break
+        }
+        return t;
+    };
+    const std::vector<TChoice> choices = EveryChoice();
+    for (int i = 0; i < 500; ++i) {
+        TStringList lines(random() % 6);
+        for (std::string& line : lines)
+            line = text(40);
+        ExpectRoundTrip(lines, text(20), choices[random() % choices.size()]);
+        if (HasFailure())
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- a megabyte of clipboard
+
+TEST(CallReaderLarge, MegabyteLiteralReadsBack)
+{
+    TStringList lines(100000, std::string(9, 'x'));
+    for (std::size_t i = 0; i < lines.size(); i += 7)
+        lines[i] = "\"q\" it's \\";
+    ExpectRoundTrip(lines, "Large", {TBoxIcon::biInformation, Ok});
+}
+
+TEST(CallReaderLarge, MegabyteOfNoiseHasNoCall)
+{
+    // Random printable text and the openers that could make a reader rescan:
+    // names not called, comments and literals that never close.
+    std::mt19937 random(7);
+    std::u16string noise(1 << 20, u' ');
+    for (char16_t& c : noise)
+        c = static_cast<char16_t>(u' ' + random() % 95);
+    const std::u16string_view patterns[] = {
+        u"MessageBox ", u"MessageBox/*", u"MessageBox \"", u"MessageBox.", u"\"MessageBox", u"(*", u"{", u"/*",
+        u"@\"", u"'\"", u"MessageBox//\n", u"MessageBox.Show", u"\"\\\"",
+    };
+    for (std::u16string_view pattern : patterns) {
+        std::u16string text;
+        while (text.size() < (1u << 20))
+            text += pattern;
+        const TCallReading reading = ReadMessageBoxCall(text);
+        ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << Utf8ForMessages(pattern);
+        EXPECT_NE(std::get<TReadRefusal>(reading).Message.find("No message-box call found"), std::string::npos);
+    }
+    const TCallReading reading = ReadMessageBoxCall(noise);
+    ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading));
+    EXPECT_NE(std::get<TReadRefusal>(reading).Message.find("No message-box call found"), std::string::npos);
+}
+
+TEST(CallReaderLarge, MegabyteInsideACallIsRefusedOnce)
+{
+    // Arguments that run on: the reader stops at the first thing it cannot read.
+    const std::u16string_view patterns[] = {u"(*", u"(", u"#1", u"'a'+", u"\"a\" ", u"x+", u"{"};
+    for (std::u16string_view pattern : patterns) {
+        std::u16string text = u"MessageBox(0, ";
+        while (text.size() < (1u << 20))
+            text += pattern;
+        const TCallReading reading = ReadMessageBoxCall(text);
+        ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << Utf8ForMessages(pattern);
+        EXPECT_LT(std::get<TReadRefusal>(reading).Message.size(), 300u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// libFuzzer target for the reader of message-box calls.
+//
+// Each input is used twice:
+//  1. As pasted text (UTF-8, read leniently so that any UTF-16 unit, lone
+//     surrogates too, can occur; a byte that starts no sequence stands for
+//     itself). Whatever it holds, the reading is whole: a refusal is one line
+//     of UTF-8 of bounded length; a call has lines without line breaks, a
+//     one-line caption, no NUL, a default button inside its set, and a note
+//     exactly when it has no icon. Text put before it on a line of its own
+//     changes nothing.
+//  2. As a request, the way the snippet fuzzer builds one (byte 0 the icon,
+//     byte 1 the grid cell, the rest the caption and then one message line
+//     per line feed, NUL and CR dropped): both snippets, as the clipboard
+//     gives them (Windows-1252 to Unicode, lines joined by CR LF), read back
+//     to that very request.
+// Any mismatch aborts.
+#include "BoxStyle.h"
+#include "CallReader.h"
+#include "Snippets.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool Condition, const char* What)
+{
+    if (!Condition) {
+        std::fprintf(stderr, "call_reader_fuzzer: %s\n", What);
+        std::abort();
+    }
+}
+
+// UTF-8 to UTF-16 without refusing anything: a lead byte with its
+// continuation bytes gives its value (surrogates and overlong forms
+// included), any other byte gives the unit of its own value.
+std::u16string LenientUtf16(const std::uint8_t* Data, std::size_t Size)
+{
+    std::u16string text;
+    for (std::size_t i = 0; i < Size;) {
+        const std::uint8_t b = Data[i];
+        const std::size_t length = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        bool whole = length > 1 && i + length <= Size;
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (Data[i + k] & 0xC0) == 0x80;
+        if (!whole) {
+            text.push_back(b);
+            ++i;
+            continue;
+        }
+        char32_t c = b & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            c = (c << 6) | (Data[i + k] & 0x3F);
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            text.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            text.push_back(static_cast<char16_t>(c));
+        }
+        i += length;
+    }
+    return text;
+}
+
+bool IsUtf8(std::string_view Text)
+{
+    for (std::size_t i = 0; i < Text.size();) {
+        const unsigned char b = static_cast<unsigned char>(Text[i]);
+        const std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + length > Text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(Text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+bool HasLineBreakOrNul(std::u16string_view Text)
+{
+    return Text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
+}
+
+unsigned ButtonCount(TButtonSet Set)
+{
+    switch (Set) {
+    case TButtonSet::bsOk: return 1;
+    case TButtonSet::bsOkCancel:
+    case TButtonSet::bsYesNo:
+    case TButtonSet::bsRetryCancel: return 2;
+    case TButtonSet::bsAbortRetryIgnore:
+    case TButtonSet::bsYesNoCancel: return 3;
+    }
+    return 0;
+}
+
+void CheckWhole(const TCallReading& Reading)
+{
+    if (const TReadRefusal* refusal = std::get_if<TReadRefusal>(&Reading)) {
+        const std::string& m = refusal->Message;
+        Require(!m.empty() && m.size() <= 400, "refusal message empty or too long");
+        Require(m.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos, "refusal message not one line");
+        Require(IsUtf8(m), "refusal message is not UTF-8");
+        return;
+    }
+    const TReadCall& call = std::get<TReadCall>(Reading);
+    for (const std::u16string& line : call.Lines)
+        Require(!HasLineBreakOrNul(line), "a line holds a line break or NUL");
+    Require(!HasLineBreakOrNul(call.Caption), "the caption holds a line break or NUL");
+    Require(static_cast<TStyleWord>(call.Cell.Buttons) <= 5, "button set out of range");
+    Require(static_cast<TStyleWord>(call.Cell.Default) / 256 < ButtonCount(call.Cell.Buttons),
+            "default button past the last button");
+    Require(call.Note.empty() == call.Icon.has_value(), "a note without reason, or no note for a missing icon");
+    Require(call.Note.find_first_of("\r\n") == std::string::npos && IsUtf8(call.Note), "note not one line of UTF-8");
+}
+
+bool SameReading(const TCallReading& A, const TCallReading& B)
+{
+    if (A.index() != B.index())
+        return false;
+    if (const TReadRefusal* a = std::get_if<TReadRefusal>(&A))
+        return a->Message == std::get<TReadRefusal>(B).Message;
+    const TReadCall& a = std::get<TReadCall>(A);
+    const TReadCall& b = std::get<TReadCall>(B);
+    return a.Icon == b.Icon && a.Cell == b.Cell && a.Caption == b.Caption && a.Lines == b.Lines && a.Note == b.Note;
+}
+
+const TBoxIcon Icons[] = {TBoxIcon::biInformation, TBoxIcon::biExclamation, TBoxIcon::biQuestion, TBoxIcon::biStop};
+const TGridCell Cells[] = {
+    {TButtonSet::bsOk, TDefaultButton::dbFirst},
+    {TButtonSet::bsOkCancel, TDefaultButton::dbFirst},
+    {TButtonSet::bsOkCancel, TDefaultButton::dbSecond},
+    {TButtonSet::bsYesNo, TDefaultButton::dbFirst},
+    {TButtonSet::bsYesNo, TDefaultButton::dbSecond},
+    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbFirst},
+    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbSecond},
+    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird},
+    {TButtonSet::bsRetryCancel, TDefaultButton::dbFirst},
+    {TButtonSet::bsRetryCancel, TDefaultButton::dbSecond},
+    {TButtonSet::bsYesNoCancel, TDefaultButton::dbFirst},
+    {TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond},
+    {TButtonSet::bsYesNoCancel, TDefaultButton::dbThird},
+};
+
+std::u16string Unicode(std::string_view Windows1252)
+{
+    std::u16string text;
+    for (char c : Windows1252)
+        text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void CheckRoundTrip(const std::uint8_t* Data, std::size_t Size)
+{
+    const TBoxIcon icon = Icons[Size > 0 ? Data[0] % 4 : 0];
+    const std::size_t cellPick = Size > 1 ? Data[1] % (std::size(Cells) + 1) : 0;
+    const std::optional<TGridCell> cell = cellPick != 0 ? std::optional<TGridCell>(Cells[cellPick - 1]) : std::nullopt;
+
+    TBoxRequest request;
+    request.Style = ComposeBoxStyle(icon, cell);
+    std::string* text = &request.Caption;
+    for (std::size_t i = 2; i < Size; ++i) {
+        const char c = static_cast<char>(Data[i]);
+        if (c == '\n')
+            text = &request.Lines.emplace_back();
+        else if (c != '\0' && c != '\r')
+            text->push_back(c);
+    }
+
+    std::vector<std::u16string> lines;
+    for (const std::string& line : request.Lines)
+        lines.push_back(Unicode(line));
+    if (lines.size() == 1 && lines[0].empty())
+        lines.clear();  // written as the empty text
+
+    for (const TStringList& snippet : {BuildCppSnippet(request), BuildDelphiSnippet(request)}) {
+        std::u16string clipboard;
+        for (const std::string& line : snippet)
+            clipboard += Unicode(line) + u"\r\n";
+        const TCallReading reading = ReadMessageBoxCall(clipboard);
+        Require(std::holds_alternative<TReadCall>(reading), "a snippet's call is refused");
+        const TReadCall& read = std::get<TReadCall>(reading);
+        Require(read.Icon == icon, "the icon does not read back");
+        Require(read.Cell == cell.value_or(Cells[0]), "the grid cell does not read back");
+        Require(read.Caption == Unicode(request.Caption), "the caption does not read back");
+        Require(read.Lines == lines, "the message lines do not read back");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    const std::u16string text = LenientUtf16(Data, Size);
+    const TCallReading reading = ReadMessageBoxCall(text);
+    CheckWhole(reading);
+    Require(SameReading(reading, ReadMessageBoxCall(u"noise before\n" + text)),
+            "a line of text before the call changes the reading");
+
+    CheckRoundTrip(Data, Size);
+    return 0;
+}
