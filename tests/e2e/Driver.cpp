@@ -308,7 +308,10 @@ LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, Duration
     return static_cast<LRESULT>(result);
 }
 
-std::size_t TextLength(HWND Window) { return static_cast<std::size_t>(SendTo(Window, WM_GETTEXTLENGTH)); }
+std::size_t TextLength(HWND Window, Duration Timeout)
+{
+    return static_cast<std::size_t>(SendTo(Window, WM_GETTEXTLENGTH, 0, 0, Timeout));
+}
 
 std::string WindowText(HWND Window, std::size_t MaxLength)
 {

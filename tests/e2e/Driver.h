@@ -132,8 +132,9 @@ std::string ClassNameOf(HWND Window);
 // read in part, its first MaxLength characters: a text too big to cross
 // processes in one message under Wine can still be read that far.
 std::string WindowText(HWND Window, std::size_t MaxLength = WholeText);
-// WM_GETTEXTLENGTH, also from another process.
-std::size_t TextLength(HWND Window);
+// WM_GETTEXTLENGTH, also from another process; Timeout: how long the
+// window's thread may be busy before it answers (taking in a big paste, say).
+std::size_t TextLength(HWND Window, Duration Timeout = 5s);
 // The caption that the system keeps for a top-level window, read without
 // sending it a message (works while its thread is busy).
 std::string StoredCaption(HWND Window);

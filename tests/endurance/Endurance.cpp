@@ -254,7 +254,7 @@ void PasteOver(HWND Edit, const std::string& Text, Duration Timeout)
     });
     e2e::PressKey('V', {VK_CONTROL});
     e2e::WaitFor("the edit to hold the " + std::to_string(Text.size()) + " pasted characters",
-                 [&] { return TextLength(Edit) == Text.size(); }, Timeout);
+                 [&] { return TextLength(Edit, Timeout) == Text.size(); }, Timeout);
 }
 
 std::string FirstDifference(const std::string& Actual, const std::string& Expected)
