@@ -50,20 +50,6 @@ bool PollFor(std::chrono::seconds Limit, const std::function<bool()>& Done)
     return true;
 }
 
-void Poll(const char* What, const std::function<bool()>& Done)
-{
-    if (!PollFor(std::chrono::seconds(120), Done))
-        throw DriverError(std::string("timed out waiting for ") + What);
-}
-
-void Release(POINT At)
-{
-    HoverAt(At);
-    MouseDown();
-    Sleep(25);
-    MouseUp();
-}
-
 // One command of a program: click Command, time the box, press its OK, time
 // the selected text in Pane.
 void TimeOneCommand(DWORD ProcessId, DWORD ThreadId, HWND Command, HWND Pane, std::size_t PaneLength, Timing& Into)
@@ -71,7 +57,7 @@ void TimeOneCommand(DWORD ProcessId, DWORD ThreadId, HWND Command, HWND Pane, st
     // Under Wine a click on a window just brought to the front is now and
     // then lost: click again when nothing came of it.
     for (int attempt = 0;; ++attempt) {
-        Release(CentreOf(Command));
+        ClickAt(CentreOf(Command));
         const auto clicked = Clock::now();
         if (PollFor(std::chrono::seconds(attempt < 2 ? 5 : 120), [&] { return !VisibleMessageBoxes(ProcessId).empty(); })) {
             Into.ToDisplay.push_back(Milliseconds(clicked, Clock::now()));
@@ -82,7 +68,7 @@ void TimeOneCommand(DWORD ProcessId, DWORD ThreadId, HWND Command, HWND Pane, st
     }
 
     const MessageBoxView box = ReadMessageBox(WaitForMessageBox(ProcessId));
-    Release(CentreOf(box.Button(IDOK).Window));
+    ClickAt(CentreOf(box.Button(IDOK).Window));
     const auto closed = Clock::now();
     Selection selection;
     if (!PollFor(std::chrono::seconds(120), [&] {

@@ -10,8 +10,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps"
 
-preset=win32
-/usr/lib/wine/wine --version >/dev/null 2>&1 || preset=win64
+# shellcheck source=wine32.sh
+. "$root/scripts/wine32.sh"
+preset=$(runnable_windows_preset)
 for p in native "$preset"; do
     cmake --preset "$p" >/dev/null
     cmake --build --preset "$p" -j"$(nproc)" >/dev/null
@@ -54,5 +55,5 @@ wait "$runner" 2>/dev/null || true
 
 if [ -f "$bin/bench/CommandBench.exe" ]; then
     echo "== commands ($preset build under Wine)"
-    "$wine_run" "$bin/bench/CommandBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe"
+    "$wine_run" "$bin/bench/CommandBench.exe"
 fi

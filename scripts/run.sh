@@ -10,11 +10,10 @@ cd "$root"
 
 # The product is the 32-bit build; where this machine cannot run 32-bit Wine,
 # the 64-bit build of the same sources runs instead.
-preset=win32
-if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    preset=win64
-    echo "run: 32-bit Wine cannot run on this machine; running the 64-bit build" >&2
-fi
+# shellcheck source=wine32.sh
+. "$root/scripts/wine32.sh"
+preset=$(runnable_windows_preset)
+[ "$preset" = win32 ] || echo "run: 32-bit Wine cannot run on this machine; running the 64-bit build" >&2
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)" --target Promptwright >/dev/null
 exec "$root/scripts/wine-run" "$root/build/$preset/app/Promptwright.exe"

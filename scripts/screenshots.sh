@@ -9,8 +9,9 @@ out=$(mkdir -p "${1:-$root/build/screenshots}" && cd "${1:-$root/build/screensho
 cd "$root"
 "$root/scripts/install-deps"
 
-preset=win32
-/usr/lib/wine/wine --version >/dev/null 2>&1 || preset=win64
+# shellcheck source=wine32.sh
+. "$root/scripts/wine32.sh"
+preset=$(runnable_windows_preset)
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)" --target PictureSteps >/dev/null
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <thread>
+#include <type_traits>
 
 namespace e2e {
 
@@ -83,59 +86,73 @@ const StandardIcon StandardIcons[] = {
     {BoxIcon::Error, IDI_ERROR},
 };
 
-// The pixels of a window as the screen shows them.
-std::vector<COLORREF> ScreenPixels(const RECT& Rect)
-{
-    const int width = Rect.right - Rect.left;
-    const int height = Rect.bottom - Rect.top;
-    std::vector<COLORREF> pixels;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, Rect.left, Rect.top, SRCCOPY);
-    SelectObject(memory, old);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    pixels.resize(static_cast<std::size_t>(width) * height);
-    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
+// GDI handles owned for a scope.
+struct ScreenDcRelease {
+    void operator()(HDC Dc) const { ReleaseDC(nullptr, Dc); }
+};
+struct DcDelete {
+    void operator()(HDC Dc) const { DeleteDC(Dc); }
+};
+struct GdiObjectDelete {
+    void operator()(HGDIOBJ Object) const { DeleteObject(Object); }
+};
+using ScreenDc = std::unique_ptr<std::remove_pointer_t<HDC>, ScreenDcRelease>;
+using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDelete>;
+template <class Handle>
+using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDelete>;
 
-// An icon drawn by the driver on a background colour, the size of Rect.
-std::vector<COLORREF> DrawnIconPixels(HICON Icon, int Width, int Height, COLORREF Background)
+// An object selected into a DC for a scope; the previous one is put back.
+class SelectedObject {
+public:
+    SelectedObject(HDC Dc, HGDIOBJ Object) : dc_(Dc), previous_(SelectObject(Dc, Object)) {}
+    ~SelectedObject() { SelectObject(dc_, previous_); }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// Draw paints on a memory DC holding a bitmap like the screen's, Width x
+// Height; then the bitmap's pixels are read back.
+ScreenPicture PictureDrawnBy(int Width, int Height, const std::function<void(HDC Memory, HDC Screen)>& Draw)
 {
-    std::vector<COLORREF> pixels(static_cast<std::size_t>(Width) * Height);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, Width, Height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    HBRUSH brush = CreateSolidBrush(Background);
-    RECT all{0, 0, Width, Height};
-    FillRect(memory, &all, brush);
-    DeleteObject(brush);
-    DrawIconEx(memory, 0, 0, Icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
-    SelectObject(memory, old);
+    const ScreenDc screen(GetDC(nullptr));
+    if (!screen)
+        throw DriverError(LastErrorText("GetDC of the screen"));
+    const MemoryDc memory(CreateCompatibleDC(screen.get()));
+    const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), Width, Height));
+    if (!memory || !bitmap)
+        throw DriverError(LastErrorText("a memory bitmap like the screen's"));
+    {
+        const SelectedObject select(memory.get(), bitmap.get());
+        Draw(memory.get(), screen.get());
+    }
+    // Read once it is no longer selected, as GetDIBits wants.
+    ScreenPicture picture{Width, Height, std::vector<std::uint32_t>(static_cast<std::size_t>(Width) * Height)};
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = Width;
-    info.bmiHeader.biHeight = -Height;
+    info.bmiHeader.biHeight = -Height;  // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    GetDIBits(memory, bitmap, 0, Height, pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
+    if (GetDIBits(memory.get(), bitmap.get(), 0, static_cast<UINT>(Height), picture.Pixels.data(), &info,
+                  DIB_RGB_COLORS) != Height)
+        throw DriverError(LastErrorText("GetDIBits"));
+    return picture;
+}
+
+// An icon drawn by the driver on a background colour, Width x Height.
+ScreenPicture DrawnIcon(HICON Icon, int Width, int Height, COLORREF Background)
+{
+    return PictureDrawnBy(Width, Height, [&](HDC Memory, HDC) {
+        const GdiObject<HBRUSH> brush(CreateSolidBrush(Background));
+        const RECT all{0, 0, Width, Height};
+        FillRect(Memory, &all, brush.get());
+        DrawIconEx(Memory, 0, 0, Icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+    });
 }
 
 }  // namespace
@@ -291,18 +308,23 @@ LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, Duration
     return static_cast<LRESULT>(result);
 }
 
-std::string WindowText(HWND Window)
+std::size_t TextLength(HWND Window, Duration Timeout)
+{
+    return static_cast<std::size_t>(SendTo(Window, WM_GETTEXTLENGTH, 0, 0, Timeout));
+}
+
+std::string WindowText(HWND Window, std::size_t MaxLength)
 {
     // The length may count characters of a wider form; a generous buffer and
     // the copied length settle it.
-    const auto length = static_cast<std::size_t>(SendTo(Window, WM_GETTEXTLENGTH));
-    std::string text(length * 2 + 16, '\0');
+    const std::size_t length = TextLength(Window);
+    std::string text(std::min(length * 2 + 16, MaxLength) + 1, '\0');
     const auto copied = static_cast<std::size_t>(
         SendTo(Window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
-    if (copied == 0 && length != 0)
+    if (copied == 0 && length != 0 && MaxLength != 0)
         throw DriverError("WM_GETTEXT of a " + ClassNameOf(Window) + " window holding " + std::to_string(length) +
                           " characters copied nothing");
-    text.resize(std::min(copied, text.size()));
+    text.resize(std::min({copied, text.size() - 1, MaxLength}));
     return text;
 }
 
@@ -651,6 +673,7 @@ const char* ToString(BoxIcon Icon)
     case BoxIcon::Error: return "error";
     case BoxIcon::Unrecognised: return "an unrecognised icon";
     case BoxIcon::OffScreen: return "an icon off the screen";
+    case BoxIcon::NotRead: return "an icon not read";
     }
     return "?";
 }
@@ -755,10 +778,10 @@ BoxIcon IdentifyIcon(HWND IconStatic)
     BoxIcon found = BoxIcon::Unrecognised;
     PollUntil(
         [&] {
-            const auto screen = ScreenPixels(rect);
-            const COLORREF background = screen[static_cast<std::size_t>(height - 1) * width];
+            const ScreenPicture screen = CaptureScreen(rect);
+            const COLORREF background = screen.ColourAt(0, height - 1);
             for (const auto& standard : StandardIcons) {
-                if (DrawnIconPixels(LoadIconA(nullptr, standard.Resource), width, height, background) == screen) {
+                if (DrawnIcon(LoadIconA(nullptr, standard.Resource), width, height, background) == screen) {
                     found = standard.Icon;
                     return true;
                 }
@@ -769,12 +792,13 @@ BoxIcon IdentifyIcon(HWND IconStatic)
     return found;
 }
 
-MessageBoxView ReadMessageBox(HWND Box)
+MessageBoxView ReadMessageBox(HWND Box, const BoxReading& How)
 {
     MessageBoxView view;
     view.Window = Box;
     view.Owner = GetWindow(Box, GW_OWNER);
     view.Caption = WindowText(Box);
+    view.Rect = ScreenRectOf(Box);
     HWND iconStatic = nullptr;
     bool textFound = false;
     for (HWND child : ChildWindows(Box)) {
@@ -785,7 +809,8 @@ MessageBoxView ReadMessageBox(HWND Box)
                 if (IsWindowVisible(child))
                     iconStatic = child;
             } else if ((ControlId(child) & 0xFFFF) == 0xFFFF) {
-                view.Text = WindowText(child);
+                view.TextLength = TextLength(child);
+                view.Text = WindowText(child, How.TextLimit);
                 textFound = true;
             }
         } else if (_stricmp(className.c_str(), "Button") == 0 && IsWindowVisible(child)) {
@@ -802,7 +827,7 @@ MessageBoxView ReadMessageBox(HWND Box)
         throw DriverError("the message box \"" + view.Caption + "\" has no text control (id 0xFFFF)");
     std::sort(view.Buttons.begin(), view.Buttons.end(),
               [](const BoxButton& a, const BoxButton& b) { return a.Rect.left < b.Rect.left; });
-    view.Icon = IdentifyIcon(iconStatic);
+    view.Icon = How.Icon ? IdentifyIcon(iconStatic) : BoxIcon::NotRead;
     return view;
 }
 
@@ -883,6 +908,62 @@ void CloseBoxWithCloseButton(const MessageBoxView& Box)
 {
     ClickUntil(FindTitleBarPart(Box.Window, HTCLOSE), "the message box \"" + Box.Caption + "\" to close",
                [&] { return !IsWindow(Box.Window) || !IsWindowVisible(Box.Window); });
+}
+
+// ---------------------------------------------------------------- the screen
+
+COLORREF ScreenPicture::ColourAt(int X, int Y) const
+{
+    const std::uint32_t pixel = Pixels.at(static_cast<std::size_t>(Y) * Width + X);
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+ScreenPicture CaptureScreen(const RECT& Rect)
+{
+    const int width = Rect.right - Rect.left;
+    const int height = Rect.bottom - Rect.top;
+    return PictureDrawnBy(width, height, [&](HDC Memory, HDC Screen) {
+        if (!BitBlt(Memory, 0, 0, width, height, Screen, Rect.left, Rect.top, SRCCOPY))
+            throw DriverError(LastErrorText("BitBlt from the screen"));
+    });
+}
+
+ScreenPicture CaptureScreen()
+{
+    return CaptureScreen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+}
+
+void SaveBmp(const ScreenPicture& Picture, const std::string& Path)
+{
+    // Rows bottom first, 3 bytes a pixel (blue, green, red), each row padded
+    // to 4 bytes.
+    const std::size_t rowBytes = (static_cast<std::size_t>(Picture.Width) * 3 + 3) & ~std::size_t{3};
+    std::vector<char> rows(rowBytes * static_cast<std::size_t>(Picture.Height));
+    for (int y = 0; y < Picture.Height; ++y) {
+        char* row = rows.data() + rowBytes * static_cast<std::size_t>(Picture.Height - 1 - y);
+        for (int x = 0; x < Picture.Width; ++x) {
+            const std::uint32_t pixel = Picture.Pixels[static_cast<std::size_t>(y) * Picture.Width + x];
+            row[3 * x] = static_cast<char>(pixel & 0xFF);
+            row[3 * x + 1] = static_cast<char>((pixel >> 8) & 0xFF);
+            row[3 * x + 2] = static_cast<char>((pixel >> 16) & 0xFF);
+        }
+    }
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = Picture.Width;
+    info.biHeight = Picture.Height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(rows.size());
+    std::ofstream out(Path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    if (!out)
+        throw DriverError("cannot write " + Path);
 }
 
 // ---------------------------------------------------------------- the other program

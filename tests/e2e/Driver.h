@@ -10,7 +10,10 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -120,10 +123,18 @@ std::string WindowsPath(const std::string& Path);
 
 // ---------------------------------------------------------------- windows
 
+// Read at most this many characters: no limit.
+inline constexpr std::size_t WholeText = std::numeric_limits<std::size_t>::max();
+
 std::string ClassNameOf(HWND Window);
 // A window's text read with WM_GETTEXT, also from another process; throws
-// when the owning thread does not answer.
-std::string WindowText(HWND Window);
+// when the owning thread does not answer. A text longer than MaxLength is
+// read in part, its first MaxLength characters: a text too big to cross
+// processes in one message under Wine can still be read that far.
+std::string WindowText(HWND Window, std::size_t MaxLength = WholeText);
+// WM_GETTEXTLENGTH, also from another process; Timeout: how long the
+// window's thread may be busy before it answers (taking in a big paste, say).
+std::size_t TextLength(HWND Window, Duration Timeout = 5s);
 // The caption that the system keeps for a top-level window, read without
 // sending it a message (works while its thread is busy).
 std::string StoredCaption(HWND Window);
@@ -228,8 +239,9 @@ void ReplaceEditText(HWND Edit, const std::string& Text);
 // ---------------------------------------------------------------- message boxes
 
 // OffScreen: the box shows an icon where no screen shows it (a box wider than
-// the screen), so that which one cannot be seen.
-enum class BoxIcon { None, Information, Warning, Question, Error, Unrecognised, OffScreen };
+// the screen), so that which one cannot be seen. NotRead: the reading was
+// asked to leave the icon alone.
+enum class BoxIcon { None, Information, Warning, Question, Error, Unrecognised, OffScreen, NotRead };
 const char* ToString(BoxIcon Icon);
 inline std::ostream& operator<<(std::ostream& Out, BoxIcon Icon) { return Out << ToString(Icon); }
 
@@ -246,9 +258,11 @@ struct MessageBoxView {
     HWND Window = nullptr;
     HWND Owner = nullptr;
     std::string Caption;
-    std::string Text;  // the static control with id 0xFFFF
+    std::string Text;             // the static control with id 0xFFFF, or its start (see BoxReading)
+    std::size_t TextLength = 0;   // the whole text's
     BoxIcon Icon = BoxIcon::None;
     std::vector<BoxButton> Buttons;  // visible buttons, left to right
+    RECT Rect{};                     // on the screen
 
     std::vector<int> ButtonIds() const;
     const BoxButton* DefaultButton() const;  // nullptr when none is
@@ -260,8 +274,16 @@ std::vector<HWND> VisibleMessageBoxes(DWORD ProcessId);
 // Waits until the process shows exactly one message box, that box is the
 // foreground window and it has stopped moving; returns it.
 HWND WaitForMessageBox(DWORD ProcessId, Duration Timeout = DefaultTimeout);
+// How much of a message box to read.
+struct BoxReading {
+    // At most this many characters of the text (a big text does not cross
+    // processes in one message under Wine); its whole length is read anyway.
+    std::size_t TextLimit = WholeText;
+    // Tell the icon by its pixels on the screen, which costs a capture.
+    bool Icon = true;
+};
 // Reads a message box's caption, text, icon and buttons.
-MessageBoxView ReadMessageBox(HWND Box);
+MessageBoxView ReadMessageBox(HWND Box, const BoxReading& How = {});
 // Which standard icon a static control with SS_ICON shows, told by its
 // pixels on the screen (under Wine each process has handles of its own for
 // the shared system icons, and another process's icon handle cannot be read).
@@ -286,6 +308,23 @@ std::string WithoutAccelerators(std::string_view Caption);
 // HTCAPTION...), found by asking the window (WM_NCHITTEST) along its title
 // bar; the middle of that part, in screen coordinates.
 POINT FindTitleBarPart(HWND Window, LRESULT Part);
+
+// ---------------------------------------------------------------- the screen
+
+// Pixels as the screen holds them, top row first, each 0x00RRGGBB.
+struct ScreenPicture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+    // The pixel's colour as GDI takes colours (RGB).
+    COLORREF ColourAt(int X, int Y) const;
+    friend bool operator==(const ScreenPicture&, const ScreenPicture&) = default;
+};
+// What the screen shows in Rect (screen coordinates); the whole screen.
+ScreenPicture CaptureScreen(const RECT& Rect);
+ScreenPicture CaptureScreen();
+// Writes a picture as a 24-bit BMP file; throws when it cannot.
+void SaveBmp(const ScreenPicture& Picture, const std::string& Path);
 
 // ---------------------------------------------------------------- the other program
 

@@ -1,5 +1,7 @@
 #include "PromptwrightWindow.h"
 
+#include "Classes.h"
+
 namespace e2e {
 
 using enum TButtonSet;
@@ -46,22 +48,7 @@ std::string StandardButtonCaption(int Id)
 
 const char* ToString(Command c) { return c == Command::Cpp ? "Test and Code C++" : "Test and Code Delphi"; }
 
-TStringList MessageLines(const std::string& MemoText)
-{
-    TStringList lines;
-    std::size_t start = 0;
-    while (start < MemoText.size()) {
-        const std::size_t end = MemoText.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(MemoText.substr(start));
-            break;
-        }
-        lines.push_back(MemoText.substr(start, end - start));
-        const bool crlf = MemoText[end] == '\r' && end + 1 < MemoText.size() && MemoText[end + 1] == '\n';
-        start = end + (crlf ? 2 : 1);
-    }
-    return lines;
-}
+TStringList MessageLines(const std::string& MemoText) { return SplitLines(MemoText); }
 
 std::string PaneText(const TStringList& Snippet)
 {

@@ -242,17 +242,6 @@ e2e::Selection WideSelection(HWND Edit)
     return e2e::Selection{start, end};
 }
 
-std::size_t TextLength(HWND Window) { return static_cast<std::size_t>(e2e::SendTo(Window, WM_GETTEXTLENGTH)); }
-
-std::string TextStart(HWND Window, std::size_t Count)
-{
-    std::string text(Count + 1, '\0');
-    const auto copied = static_cast<std::size_t>(
-        e2e::SendTo(Window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
-    text.resize(std::min(copied, Count));
-    return text;
-}
-
 void PasteOver(HWND Edit, const std::string& Text, Duration Timeout)
 {
     e2e::SetClipboardText(Text);
@@ -265,7 +254,7 @@ void PasteOver(HWND Edit, const std::string& Text, Duration Timeout)
     });
     e2e::PressKey('V', {VK_CONTROL});
     e2e::WaitFor("the edit to hold the " + std::to_string(Text.size()) + " pasted characters",
-                 [&] { return TextLength(Edit) == Text.size(); }, Timeout);
+                 [&] { return TextLength(Edit, Timeout) == Text.size(); }, Timeout);
 }
 
 std::string FirstDifference(const std::string& Actual, const std::string& Expected)
@@ -290,55 +279,6 @@ std::string FirstDifference(const std::string& Actual, const std::string& Expect
     return "the texts (" + std::to_string(Actual.size()) + " and " + std::to_string(Expected.size()) +
            " characters) first differ at " + std::to_string(at) + ":\n  actual   ..." + excerpt(Actual) +
            "\n  expected ..." + excerpt(Expected);
-}
-
-// ---------------------------------------------------------------- big message boxes
-
-std::vector<int> BigBoxView::ButtonIds() const
-{
-    std::vector<int> ids;
-    for (const auto& button : Buttons)
-        ids.push_back(button.Id);
-    return ids;
-}
-
-const e2e::BoxButton* BigBoxView::DefaultButton() const
-{
-    for (const auto& button : Buttons)
-        if (button.IsDefault)
-            return &button;
-    return nullptr;
-}
-
-BigBoxView ReadBigBox(HWND Box, std::size_t StartLength)
-{
-    BigBoxView view;
-    view.Window = Box;
-    view.Caption = e2e::WindowText(Box);
-    view.Rect = e2e::ScreenRectOf(Box);
-    bool textFound = false;
-    for (HWND child : e2e::ChildWindows(Box)) {
-        const std::string className = Lower(e2e::ClassNameOf(child));
-        const LONG_PTR style = e2e::StyleOf(child);
-        if (className == "static" && (style & SS_TYPEMASK) != SS_ICON && (e2e::ControlId(child) & 0xFFFF) == 0xFFFF) {
-            view.TextLength = TextLength(child);
-            view.TextStart = TextStart(child, StartLength);
-            textFound = true;
-        } else if (className == "button" && IsWindowVisible(child)) {
-            e2e::BoxButton button;
-            button.Window = child;
-            button.Id = e2e::ControlId(child);
-            button.Caption = e2e::WindowText(child);
-            button.IsDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-            button.Rect = e2e::ScreenRectOf(child);
-            view.Buttons.push_back(button);
-        }
-    }
-    if (!textFound)
-        throw DriverError("the message box \"" + view.Caption + "\" has no text control (id 0xFFFF)");
-    std::sort(view.Buttons.begin(), view.Buttons.end(),
-              [](const e2e::BoxButton& a, const e2e::BoxButton& b) { return a.Rect.left < b.Rect.left; });
-    return view;
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point Start)

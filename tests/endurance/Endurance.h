@@ -1,7 +1,6 @@
 // What the endurance tests measure of a running Promptwright, and the few
 // steps they take that the end-to-end driver has no call for: commands run
-// from the keyboard, big texts pasted and read back through the clipboard,
-// and message boxes too big to read whole.
+// from the keyboard, big texts pasted and read back through the clipboard.
 #pragma once
 
 #include "PromptwrightWindow.h"
@@ -17,6 +16,7 @@
 namespace endurance {
 
 using e2e::Duration;
+using e2e::TextLength;
 using namespace std::chrono_literals;
 
 // ---------------------------------------------------------------- windows
@@ -79,12 +79,6 @@ void MoveFocusWithKey(e2e::Promptwright& App, HWND Target, const std::string& Na
 // processes).
 e2e::Selection WideSelection(HWND Edit);
 
-std::size_t TextLength(HWND Window);
-
-// The first Count characters of a window's text: WM_GETTEXT with a small
-// buffer, for texts too big to cross processes whole.
-std::string TextStart(HWND Window, std::size_t Count);
-
 // Pastes Text over the whole text of an edit as a user does (clipboard,
 // click, Ctrl+Home, Ctrl+Shift+End, Ctrl+V) and waits until the edit holds as
 // many characters; for texts too big for ReplaceEditText's check by
@@ -94,21 +88,6 @@ void PasteOver(HWND Edit, const std::string& Text, Duration Timeout);
 // Where two texts first differ, with a little of each around it, or "" when
 // they are equal: a failure message that does not print a megabyte.
 std::string FirstDifference(const std::string& Actual, const std::string& Expected);
-
-// ---------------------------------------------------------------- big message boxes
-
-// A message box read without fetching its whole text.
-struct BigBoxView {
-    HWND Window = nullptr;
-    std::string Caption;
-    std::size_t TextLength = 0;
-    std::string TextStart;  // its first characters
-    std::vector<e2e::BoxButton> Buttons;  // visible, left to right
-    RECT Rect{};
-    std::vector<int> ButtonIds() const;
-    const e2e::BoxButton* DefaultButton() const;
-};
-BigBoxView ReadBigBox(HWND Box, std::size_t StartLength = 4000);
 
 // Milliseconds since Start, as a double for printing.
 double MillisecondsSince(std::chrono::steady_clock::time_point Start);

@@ -109,7 +109,7 @@ TEST_P(LargeMessages, PastedThenBothCommandsShowTheBoxAndLeaveTheExactSnippetSel
     auto start = std::chrono::steady_clock::now();
     PasteOver(memo1, message, LargeTimeout);
     std::printf("%s: %zu characters pasted in %.0f ms\n", input.Name, message.size(), MillisecondsSince(start));
-    ASSERT_EQ(FirstDifference(TextStart(memo1, 4000), message.substr(0, 4000)), "");
+    ASSERT_EQ(FirstDifference(WindowText(memo1, 4000), message.substr(0, 4000)), "");
 
     for (Command command : {Command::Cpp, Command::Delphi}) {
         SCOPED_TRACE(ToString(command));
@@ -120,12 +120,13 @@ TEST_P(LargeMessages, PastedThenBothCommandsShowTheBoxAndLeaveTheExactSnippetSel
         // button as the default; the text whole where Wine can show it.
         start = std::chrono::steady_clock::now();
         ClickCentre(app->CommandButton(command));
-        const BigBoxView box = ReadBigBox(WaitForMessageBox(processId, LargeTimeout), LongestWholeBoxText);
+        const MessageBoxView box =
+            ReadMessageBox(WaitForMessageBox(processId, LargeTimeout), {.TextLimit = LongestWholeBoxText, .Icon = false});
         const double shownMs = MillisecondsSince(start);
         EXPECT_EQ(box.Caption, InitialCaption);
         if (message.size() <= LongestWholeBoxText) {
             EXPECT_EQ(box.TextLength, message.size());
-            EXPECT_EQ(FirstDifference(box.TextStart, message), "");
+            EXPECT_EQ(FirstDifference(box.Text, message), "");
         }
         EXPECT_EQ(box.ButtonIds(), std::vector<int>{IDOK});
         ASSERT_NE(box.DefaultButton(), nullptr);
@@ -165,7 +166,7 @@ TEST_P(LargeMessages, PastedThenBothCommandsShowTheBoxAndLeaveTheExactSnippetSel
         EXPECT_EQ(app->Focus(), memo2);
         EXPECT_EQ(TextLength(memo1), message.size()) << "the message memo changed";
 
-        const bool showsTheStart = message.compare(0, box.TextStart.size(), box.TextStart) == 0;
+        const bool showsTheStart = message.compare(0, box.Text.size(), box.Text) == 0;
         std::printf("%s, %s: box %ldx%ld showing %zu of the %zu characters (%s), up in %.0f ms; closed in "
                     "%.0f ms; snippet of %zu characters selected %.0f ms after the close; copied in %.0f ms\n",
                     input.Name, ToString(command), box.Rect.right - box.Rect.left, box.Rect.bottom - box.Rect.top,

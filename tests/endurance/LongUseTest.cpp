@@ -99,21 +99,20 @@ protected:
         HWND button = c == Command::Cpp ? button1 : button2;
         MoveFocusWithKey(*app, button, ToString(c), VK_TAB);
         PressKey(VK_SPACE);
-        HWND boxWindow = WaitForMessageBox(app->Program().Id());
+        const MessageBoxView box =
+            ReadMessageBox(WaitForMessageBox(app->Program().Id()), {.TextLimit = Now.Message.size(), .Icon = WithIcon});
         if (WithIcon) {
             // A box wider than the screen (a 2,000-character line) shows
             // its icon off the screen, where it cannot be told.
-            const BoxIcon shown = ReadMessageBox(boxWindow).Icon;
-            if (shown == BoxIcon::OffScreen) {
-                ASSERT_LT(ScreenRectOf(boxWindow).left, 0);
+            if (box.Icon == BoxIcon::OffScreen) {
+                ASSERT_LT(box.Rect.left, 0);
             } else {
-                ASSERT_EQ(shown, Now.Icon->Shown);
+                ASSERT_EQ(box.Icon, Now.Icon->Shown);
             }
         }
-        const BigBoxView box = ReadBigBox(boxWindow, Now.Message.size());
         ASSERT_EQ(box.Caption, Now.Caption);
         ASSERT_EQ(box.TextLength, Now.Message.size());
-        ASSERT_EQ(FirstDifference(box.TextStart, Now.Message), "");
+        ASSERT_EQ(FirstDifference(box.Text, Now.Message), "");
         ASSERT_EQ(box.ButtonIds(), Now.ButtonIds());
         ASSERT_NE(box.DefaultButton(), nullptr);
         ASSERT_EQ(box.DefaultButton()->Id, Now.DefaultId());

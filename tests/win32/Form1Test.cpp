@@ -24,48 +24,56 @@ protected:
     TForm1* form = nullptr;
 };
 
-TEST_F(Form1Test, EveryControlStandsWhereTheDescriptionPutsIt)
+// The main form's description as the program carries it (the resource the
+// form is read from), read by the form reader.
+TFormObject Form1Description()
 {
-    struct Place {
-        const char* Name;
-        const char* Parent;
-        const char* Class;
-        RECT Bounds;  // left, top, right, bottom in the parent's client area
-    };
-    const Place places[] = {
-        {"Button1", "Form1", "TButton", {8, 416, 257, 441}},
-        {"GroupBox1", "Form1", "TGroupBox", {8, 8, 289, 121}},
-        {"SpeedButton1", "GroupBox1", "TSpeedButton", {16, 32, 73, 89}},
-        {"SpeedButton4", "GroupBox1", "TSpeedButton", {208, 32, 265, 89}},
-        {"GroupBox2", "Form1", "TGroupBox", {8, 192, 521, 297}},
-        {"Memo1", "GroupBox2", "TMemo", {8, 24, 505, 97}},
-        {"GroupBox3", "Form1", "TGroupBox", {8, 128, 289, 185}},
-        {"Edit1", "GroupBox3", "TEdit", {8, 24, 265, 45}},
-        {"GroupBox4", "Form1", "TGroupBox", {296, 8, 521, 185}},
-        {"SpeedButton5", "GroupBox4", "TSpeedButton", {8, 24, 73, 49}},
-        {"SpeedButton13", "GroupBox4", "TSpeedButton", {80, 96, 145, 121}},
-        {"SpeedButton12", "GroupBox4", "TSpeedButton", {152, 144, 217, 169}},
-        {"Memo2", "Form1", "TMemo", {8, 304, 521, 409}},
-        {"Button2", "Form1", "TButton", {272, 416, 521, 441}},
-    };
-    for (const Place& place : places) {
-        SCOPED_TRACE(place.Name);
-        TWinControl& control = Control(place.Name);
-        HWND window = control.Handle();
+    const auto bytes = ResourceBytes("TFORM1");
+    return ParseFormText(std::string(bytes.begin(), bytes.end()));
+}
+
+int DescribedInteger(const TFormObject& Object, std::string_view Name)
+{
+    for (const TFormProperty& property : Object.Properties)
+        if (property.Name == Name)
+            return PropertyInt(property);
+    ADD_FAILURE() << Object.Name << " has no " << Name;
+    return -1;
+}
+
+// Each control described inside Parent: its window is of the described
+// class, a child of ParentWindow, and stands at the described Left, Top,
+// Width and Height in ParentWindow's client area. Counts the controls seen.
+void ExpectPlacedAsDescribed(TForm& Form, const TFormObject& Parent, HWND ParentWindow, std::size_t& Seen)
+{
+    for (const TFormObject& described : Parent.Children) {
+        SCOPED_TRACE(described.Name);
+        ++Seen;
+        auto* control = dynamic_cast<TWinControl*>(Form.FindComponent(described.Name));
+        ASSERT_NE(control, nullptr);
+        HWND window = control->Handle();
         ASSERT_TRUE(window);
         char className[64] = {};
         GetClassNameA(window, className, sizeof className);
-        EXPECT_STREQ(className, place.Class);
-        HWND parent = GetParent(window);
-        EXPECT_EQ(parent, std::string(place.Parent) == "Form1" ? form->Handle() : Control(place.Parent).Handle());
+        EXPECT_EQ(std::string(className), described.ClassName);
+        EXPECT_EQ(GetParent(window), ParentWindow);
         RECT bounds;
         GetWindowRect(window, &bounds);
-        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
-        EXPECT_EQ(bounds.left, place.Bounds.left);
-        EXPECT_EQ(bounds.top, place.Bounds.top);
-        EXPECT_EQ(bounds.right, place.Bounds.right);
-        EXPECT_EQ(bounds.bottom, place.Bounds.bottom);
+        MapWindowPoints(nullptr, ParentWindow, reinterpret_cast<POINT*>(&bounds), 2);
+        EXPECT_EQ(bounds.left, DescribedInteger(described, "Left"));
+        EXPECT_EQ(bounds.top, DescribedInteger(described, "Top"));
+        EXPECT_EQ(bounds.right - bounds.left, DescribedInteger(described, "Width"));
+        EXPECT_EQ(bounds.bottom - bounds.top, DescribedInteger(described, "Height"));
+        ExpectPlacedAsDescribed(Form, described, window, Seen);
     }
+}
+
+TEST_F(Form1Test, EveryControlStandsWhereTheDescriptionPutsIt)
+{
+    std::size_t described = 0;
+    ExpectPlacedAsDescribed(*form, Form1Description(), form->Handle(), described);
+    // Every component of the form is a described control, so each was compared.
+    EXPECT_EQ(described, form->Components().size());
 }
 
 TEST_F(Form1Test, PublishedFieldsAreBoundToTheirComponents)

@@ -77,7 +77,13 @@ TEST(ProgramFile, MainIconIsOneFrenchThirtyTwoPixelSixteenColourImage)
     EXPECT_EQ(entry[1], 32);
     EXPECT_EQ(entry[2], 16);
     EXPECT_EQ(ReadLittleEndian(entry + 6, 2), 4u);
-    EXPECT_EQ(ReadLittleEndian(entry + 8, 4), 744u);
+    // The image the entry names is there, French too, of the size the entry
+    // gives.
+    HRSRC image = FindResourceExA(program, MAKEINTRESOURCEA(3) /* RT_ICON */,
+                                  MAKEINTRESOURCEA(ReadLittleEndian(entry + 12, 2)),
+                                  MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(SizeofResource(program, image), ReadLittleEndian(entry + 8, 4));
     FreeLibrary(program);
 }
 
