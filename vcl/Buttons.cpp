@@ -10,9 +10,9 @@ HBRUSH LatchedFaceBrush()
     static TBrushHandle brush = [] {
         const WORD pattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
         TBitmapHandle bitmap(CreateBitmap(8, 8, 1, 1, pattern));
-        return TBrushHandle(CreatePatternBrush(bitmap.Get()));
+        return TBrushHandle(CreatePatternBrush(bitmap.get()));
     }();
-    return brush.Get();
+    return brush.get();
 }
 
 }  // namespace
@@ -116,8 +116,8 @@ void TSpeedButton::Paint(HDC Dc)
     // Drawn off screen, then copied, so that a press never flickers.
     TMemoryDc buffer(CreateCompatibleDC(Dc));
     TBitmapHandle bitmap(CreateCompatibleBitmap(Dc, Width(), Height()));
-    TSelectObject selectBitmap(buffer.Get(), bitmap.Get());
-    HDC dc = buffer.Get();
+    TSelectObject selectBitmap(buffer.get(), bitmap.get());
+    HDC dc = buffer.get();
 
     const bool sunken = pressed_ || down_;
     RECT face{0, 0, Width(), Height()};

@@ -278,14 +278,14 @@ HWND TApplication::Handle()
     if (handle_)
         return handle_;
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    icon_.Reset(static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    icon_.reset(static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
     static const char* const className = "TApplication";
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     if (!GetClassInfoExA(instance, className, &windowClass)) {
         windowClass.lpfnWndProc = VclWindowProc;
         windowClass.hInstance = instance;
-        windowClass.hIcon = icon_ ? icon_.Get() : LoadIcon(nullptr, IDI_APPLICATION);
+        windowClass.hIcon = icon_ ? icon_.get() : LoadIcon(nullptr, IDI_APPLICATION);
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         windowClass.lpszClassName = className;
         if (!RegisterClassExA(&windowClass))

@@ -49,10 +49,10 @@ std::span<const std::uint8_t> PictureFileBytes(const std::string& FileName)
 HFONT TFont::Handle() const
 {
     if (!handle_)
-        handle_.Reset(CreateFontA(Height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+        handle_.reset(CreateFontA(Height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                   static_cast<BYTE>(Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   DEFAULT_PITCH | FF_DONTCARE, Name.c_str()));
-    return handle_.Get();
+    return handle_.get();
 }
 
 void TFont::SetProperty(const std::string& SubName, const TFormProperty& Property)
@@ -97,18 +97,19 @@ void TGlyph::LoadFromFileResource(const std::string& Name)
     std::vector<DWORD> infoStorage((infoSize + sizeof(DWORD) - 1) / sizeof(DWORD));
     std::memcpy(infoStorage.data(), file.data() + sizeof(BITMAPFILEHEADER), infoSize);
     const auto* info = reinterpret_cast<const BITMAPINFO*>(infoStorage.data());
-    HDC screen = GetDC(nullptr);
-    bitmap_.Reset(CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, file.data() + header.bfOffBits, info,
-                                 DIB_RGB_COLORS));
-    ReleaseDC(nullptr, screen);
+    {
+        const TWindowDc screen = GetWindowDc(nullptr);
+        bitmap_.reset(CreateDIBitmap(screen.get(), &info->bmiHeader, CBM_INIT, file.data() + header.bfOffBits, info,
+                                     DIB_RGB_COLORS));
+    }
     if (!bitmap_)
         throw EReadError("Resource " + Name + " cannot be made a bitmap");
     width_ = info->bmiHeader.biWidth;
     height_ = info->bmiHeader.biHeight < 0 ? -info->bmiHeader.biHeight : info->bmiHeader.biHeight;
 
     TMemoryDc dc(CreateCompatibleDC(nullptr));
-    TSelectObject select(dc.Get(), bitmap_.Get());
-    transparent_ = GetPixel(dc.Get(), 0, height_ - 1);
+    TSelectObject select(dc.get(), bitmap_.get());
+    transparent_ = GetPixel(dc.get(), 0, height_ - 1);
 }
 
 void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
@@ -116,8 +117,8 @@ void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
     if (!bitmap_)
         return;
     TMemoryDc source(CreateCompatibleDC(Dc));
-    TSelectObject select(source.Get(), bitmap_.Get());
-    GdiTransparentBlt(Dc, X, Y, width_, height_, source.Get(), 0, 0, width_, height_, transparent_);
+    TSelectObject select(source.get(), bitmap_.get());
+    GdiTransparentBlt(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, transparent_);
 }
 
 void TIcon::LoadFromFileResource(const std::string& Name)
@@ -134,7 +135,7 @@ void TIcon::LoadFromFileResource(const std::string& Name)
     const unsigned offset = u32(18);
     if (offset > file.size() || size > file.size() - offset)
         throw EReadError("Resource " + Name + " is not an icon file");
-    icon_.Reset(CreateIconFromResourceEx(const_cast<PBYTE>(file.data() + offset), size, TRUE, 0x00030000,
+    icon_.reset(CreateIconFromResourceEx(const_cast<PBYTE>(file.data() + offset), size, TRUE, 0x00030000,
                                          static_cast<int>(width), static_cast<int>(height), LR_DEFAULTCOLOR));
     if (!icon_)
         throw EReadError("Resource " + Name + " cannot be made an icon");

@@ -34,7 +34,7 @@ public:
     HFONT Handle() const;
     // Font.Name, Font.Height... with the "Font." already taken off.
     void SetProperty(const std::string& SubName, const TFormProperty& Property);
-    void Changed() { handle_.Reset(); }
+    void Changed() { handle_.reset(); }
 
 private:
     mutable TFontHandle handle_;
@@ -61,7 +61,7 @@ private:
 class TIcon {
 public:
     void LoadFromFileResource(const std::string& FileName);
-    HICON Handle() const { return icon_.Get(); }
+    HICON Handle() const { return icon_.get(); }
 
 private:
     TIconHandle icon_;

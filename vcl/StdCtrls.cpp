@@ -147,10 +147,10 @@ HBRUSH TCustomEdit::CtlColor(HDC Dc)
     if (color_ == clWindow)
         return nullptr;
     if (!brush_)
-        brush_.Reset(CreateSolidBrush(ColorToRGB(color_)));
+        brush_.reset(CreateSolidBrush(ColorToRGB(color_)));
     SetBkColor(Dc, ColorToRGB(color_));
     SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));
-    return brush_.Get();
+    return brush_.get();
 }
 
 void TCustomEdit::SetProperty(const TFormProperty& Property)

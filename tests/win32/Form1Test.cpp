@@ -3,6 +3,7 @@
 // tests work the shown window.
 #include "TestForms.h"
 #include "Unit1.h"
+#include "WinHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -117,14 +118,13 @@ TEST_F(Form1Test, StartsWithTheDesignedContents)
     EXPECT_FALSE(GetWindowLongA(form->Memo1->Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL | ES_READONLY));
 
     // The output pane's face is the light yellow 14155775 (red 255, green 255, blue 215).
-    HDC dc = GetDC(form->Memo2->Handle());
-    const LRESULT brush = SendMessageA(form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    const TWindowDc dc = GetWindowDc(form->Memo2->Handle());
+    const LRESULT brush = SendMessageA(form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()),
                                        reinterpret_cast<LPARAM>(form->Memo2->Handle()));
-    EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 215));
+    EXPECT_EQ(GetBkColor(dc.get()), RGB(255, 255, 215));
     LOGBRUSH face{};
     GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof face, &face);
     EXPECT_EQ(face.lbColor, RGB(255, 255, 215));
-    ReleaseDC(form->Memo2->Handle(), dc);
 
     TSpeedButton* downAtStart[] = {form->SpeedButton1, form->SpeedButton5};
     for (TComponent* component : form->Components())
