@@ -44,7 +44,12 @@ private:
 // pixel, so that it stands on whatever face it is drawn on.
 class TGlyph {
 public:
+    // Reads the picture file kept as a resource (see PictureFileBytes).
     void LoadFromFileResource(const std::string& FileName);
+    // Reads the bytes of a BMP file; FileName names it in errors. A file that
+    // is not an uncompressed BMP, or states sizes beyond its bytes, is an
+    // EReadError.
+    void LoadFromBitmapFile(std::span<const std::uint8_t> File, const std::string& FileName);
     bool Empty() const { return !bitmap_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
