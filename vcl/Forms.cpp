@@ -34,6 +34,12 @@ TComponent* CreateComponentOfClass(const std::string& ClassName, TComponent* Own
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {}
 
+TForm::~TForm()
+{
+    // The window first: it shows the icon, a member destroyed after this body.
+    DestroyHandle();
+}
+
 const TForm::TPublished& TForm::Published() const
 {
     static const TPublished none;
@@ -138,8 +144,8 @@ void TForm::SetProperty(const TFormProperty& Property)
     } else if (name == "Color") {
         if (PropertyColor(Property) != clBtnFace)
             BadPropertyValue(Property, "a form is clBtnFace");
-    } else if (name == "Icon.FileName") {
-        icon_.LoadFromFileResource(PropertyString(Property));
+    } else if (name == "Icon.ResourceName") {
+        icon_.LoadFromResourceName(PropertyString(Property));
     } else if (name == "PixelsPerInch" || name == "TextHeight") {
         PropertyInt(Property);  // the resolution the places were designed at; no scaling here
     } else {

@@ -20,6 +20,7 @@
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* Owner);
+    ~TForm() override;
 
     std::string Caption() const { return Text(); }
     void SetCaption(const std::string& Caption) { SetText(Caption); }

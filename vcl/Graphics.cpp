@@ -161,22 +161,11 @@ void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
     GdiTransparentBlt(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, transparent_);
 }
 
-void TIcon::LoadFromFileResource(const std::string& Name)
+void TIcon::LoadFromResourceName(const std::string& Name)
 {
-    // ICONDIR (6 bytes), then one 16-byte entry per image: take the first.
-    const std::span<const std::uint8_t> file = PictureFileBytes(Name);
-    auto u16 = [&](std::size_t at) { return static_cast<unsigned>(file[at] | file[at + 1] << 8); };
-    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
-    if (file.size() < 22 || u16(0) != 0 || u16(2) != 1 || u16(4) < 1)
-        throw EReadError("Resource " + Name + " is not an icon file");
-    const unsigned width = file[6] ? file[6] : 256;
-    const unsigned height = file[7] ? file[7] : 256;
-    const unsigned size = u32(14);
-    const unsigned offset = u32(18);
-    if (offset > file.size() || size > file.size() - offset)
-        throw EReadError("Resource " + Name + " is not an icon file");
-    icon_.reset(CreateIconFromResourceEx(const_cast<PBYTE>(file.data() + offset), size, TRUE, 0x00030000,
-                                         static_cast<int>(width), static_cast<int>(height), LR_DEFAULTCOLOR));
+    // At the size of the resource's image, as it was drawn.
+    icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, 0, 0,
+                                              LR_DEFAULTCOLOR)));
     if (!icon_)
-        throw EReadError("Resource " + Name + " cannot be made an icon");
+        throw EReadError("Icon resource " + Name + " not found");
 }

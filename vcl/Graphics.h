@@ -62,10 +62,10 @@ private:
     COLORREF transparent_ = 0;
 };
 
-// An icon read from the image of an .ico file kept as a resource.
+// An icon read from an icon resource of the running program.
 class TIcon {
 public:
-    void LoadFromFileResource(const std::string& FileName);
+    void LoadFromResourceName(const std::string& Name);
     HICON Handle() const { return icon_.get(); }
 
 private:
