@@ -1,5 +1,7 @@
 #include "Buttons.h"
 
+#include "Reader.h"
+
 #include <windowsx.h>
 
 namespace {
@@ -44,7 +46,7 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
     if (name == "GroupIndex")
         groupIndex_ = PropertyInt(Property);
     else if (name == "Down")
-        SetDown(PropertyBool(Property));
+        downRead_ = PropertyBool(Property);
     else if (name == "AllowAllUp")
         allowAllUp_ = PropertyBool(Property);
     else if (name == "Caption")
@@ -53,6 +55,12 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
         glyph_.LoadFromFileResource(PropertyString(Property));
     else
         TWinControl::SetProperty(Property);
+}
+
+void TSpeedButton::Loaded()
+{
+    TWinControl::Loaded();
+    SetDown(downRead_);
 }
 
 bool TSpeedButton::PointInside(LPARAM Point) const
@@ -140,4 +148,9 @@ void TSpeedButton::Paint(HDC Dc)
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
     BitBlt(Dc, 0, 0, Width(), Height(), dc, 0, 0, SRCCOPY);
+}
+
+void RegisterButtons()
+{
+    RegisterClasses<TSpeedButton>();
 }

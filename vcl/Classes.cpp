@@ -26,6 +26,12 @@ TComponent* TComponent::FindComponent(std::string_view Name) const
     return nullptr;
 }
 
+const TComponent::TPublished& TComponent::Published() const
+{
+    static const TPublished none;
+    return none;
+}
+
 void TComponent::SetProperty(const TFormProperty& Property)
 {
     UnknownProperty(*this, Property.Name);

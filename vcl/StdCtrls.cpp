@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "Reader.h"
 #include "SysUtils.h"
 
 void TGroupBox::SetProperty(const TFormProperty& Property)
@@ -298,4 +299,9 @@ void TButton::SetEvent(const std::string& Name, TNotifyEvent Handler)
         OnClick = std::move(Handler);
     else
         TWinControl::SetEvent(Name, std::move(Handler));
+}
+
+void RegisterStdCtrls()
+{
+    RegisterClasses<TGroupBox, TMemo, TEdit, TButton>();
 }
