@@ -15,9 +15,6 @@ public:
 
     bool Down() const { return down_; }
     void SetDown(bool Down);
-    int GroupIndex() const { return groupIndex_; }
-    bool AllowAllUp() const { return allowAllUp_; }
-    TGlyph& Glyph() { return glyph_; }
 
     void SetProperty(const TFormProperty& Property) override;
     // Down as read: it takes effect only in a group, known once all is read.

@@ -101,14 +101,6 @@ const std::vector<std::string>& PropertyStringList(const TFormProperty& Property
     return ValueAs<TFormStringList>(Property, "a list of strings").Items;
 }
 
-std::string TStrings::Text() const
-{
-    std::string text;
-    for (int i = 0; i < Count(); ++i)
-        text += Get(i) + "\r\n";
-    return text;
-}
-
 void TStrings::BeginUpdate()
 {
     if (updateCount_++ == 0)

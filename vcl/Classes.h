@@ -108,8 +108,6 @@ public:
     std::string operator[](int Index) const { return Get(Index); }
     virtual void Clear() = 0;
     virtual void Add(const std::string& S) = 0;
-    // The lines, each followed by CR LF.
-    std::string Text() const;
     // Between BeginUpdate and the matching EndUpdate, a list shown on the
     // screen may gather its changes: many changes cost one update.
     void BeginUpdate();

@@ -222,16 +222,6 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
     return DefaultHandler(Msg, WParam, LParam);
 }
 
-void TWinControl::SetBounds(int Left, int Top, int Width, int Height)
-{
-    left_ = Left;
-    top_ = Top;
-    width_ = Width;
-    height_ = Height;
-    if (handle_)
-        MoveWindow(handle_, left_, top_, width_, height_, TRUE);
-}
-
 bool TWinControl::CanFocus() const
 {
     return tabStop_ && handle_ && IsWindowVisible(handle_) && IsWindowEnabled(handle_);
@@ -242,11 +232,6 @@ void TWinControl::SetFocus()
     TellTopParentOfFocus();
     if (handle_)
         ::SetFocus(handle_);
-}
-
-bool TWinControl::Focused() const
-{
-    return handle_ && GetFocus() == handle_;
 }
 
 std::string TWinControl::Text() const

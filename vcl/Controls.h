@@ -65,11 +65,8 @@ public:
     // The top of the parent chain: the form, for a control on one.
     TWinControl* TopParent();
 
-    int Left() const { return left_; }
-    int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    void SetBounds(int Left, int Top, int Width, int Height);
 
     int TabOrder() const { return tabOrder_; }
     bool TabStop() const { return tabStop_; }
@@ -77,7 +74,6 @@ public:
     // Whether Tab is a character for this control rather than a move.
     virtual bool WantsTab() const { return false; }
     void SetFocus();
-    bool Focused() const;
     // Called on the top parent when one of its controls takes the focus.
     virtual void FocusChanged(TWinControl* /*Control*/) {}
 

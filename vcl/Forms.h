@@ -90,7 +90,6 @@ public:
     // Shows the main form and dispatches messages until Terminate.
     void Run();
     void Terminate();
-    bool Terminated() const { return terminated_; }
     // Handles the messages waiting now, then returns.
     void ProcessMessages();
 
