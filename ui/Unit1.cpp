@@ -6,6 +6,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// Unit1's initialization: the classes its description names become known to
+// the reader before any form is made.
+[[maybe_unused]] const bool ControlClassesRegistered = (RegisterStdCtrls(), RegisterButtons(), true);
+
 // Set by the first activation of the window, never cleared.
 bool Activated = false;
 

@@ -10,7 +10,7 @@ object Form1: TForm1
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
-  Icon.FileName = 'Promptwright.ico'
+  Icon.ResourceName = 'MAINICON'
   Position = poScreenCenter
   OnActivate = FormActivate
   PixelsPerInch = 96

@@ -1,5 +1,7 @@
 #include "Buttons.h"
 
+#include "Reader.h"
+
 #include <windowsx.h>
 
 namespace {
@@ -10,9 +12,9 @@ HBRUSH LatchedFaceBrush()
     static TBrushHandle brush = [] {
         const WORD pattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
         TBitmapHandle bitmap(CreateBitmap(8, 8, 1, 1, pattern));
-        return TBrushHandle(CreatePatternBrush(bitmap.Get()));
+        return TBrushHandle(CreatePatternBrush(bitmap.get()));
     }();
-    return brush.Get();
+    return brush.get();
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
     if (name == "GroupIndex")
         groupIndex_ = PropertyInt(Property);
     else if (name == "Down")
-        SetDown(PropertyBool(Property));
+        downRead_ = PropertyBool(Property);
     else if (name == "AllowAllUp")
         allowAllUp_ = PropertyBool(Property);
     else if (name == "Caption")
@@ -53,6 +55,12 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
         glyph_.LoadFromFileResource(PropertyString(Property));
     else
         TWinControl::SetProperty(Property);
+}
+
+void TSpeedButton::Loaded()
+{
+    TWinControl::Loaded();
+    SetDown(downRead_);
 }
 
 bool TSpeedButton::PointInside(LPARAM Point) const
@@ -116,8 +124,8 @@ void TSpeedButton::Paint(HDC Dc)
     // Drawn off screen, then copied, so that a press never flickers.
     TMemoryDc buffer(CreateCompatibleDC(Dc));
     TBitmapHandle bitmap(CreateCompatibleBitmap(Dc, Width(), Height()));
-    TSelectObject selectBitmap(buffer.Get(), bitmap.Get());
-    HDC dc = buffer.Get();
+    TSelectObject selectBitmap(buffer.get(), bitmap.get());
+    HDC dc = buffer.get();
 
     const bool sunken = pressed_ || down_;
     RECT face{0, 0, Width(), Height()};
@@ -140,4 +148,9 @@ void TSpeedButton::Paint(HDC Dc)
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
     BitBlt(Dc, 0, 0, Width(), Height(), dc, 0, 0, SRCCOPY);
+}
+
+void RegisterButtons()
+{
+    RegisterClasses<TSpeedButton>();
 }

@@ -15,11 +15,10 @@ public:
 
     bool Down() const { return down_; }
     void SetDown(bool Down);
-    int GroupIndex() const { return groupIndex_; }
-    bool AllowAllUp() const { return allowAllUp_; }
-    TGlyph& Glyph() { return glyph_; }
 
     void SetProperty(const TFormProperty& Property) override;
+    // Down as read: it takes effect only in a group, known once all is read.
+    void Loaded() override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 private:
@@ -28,9 +27,13 @@ private:
     bool PointInside(LPARAM Point) const;
 
     bool down_ = false;
+    bool downRead_ = false;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
     bool tracking_ = false;  // the left button went down on it and is still held
     bool pressed_ = false;   // drawn pressed: tracking with the pointer over it
     TGlyph glyph_;
 };
+
+// Makes TSpeedButton known to form descriptions.
+void RegisterButtons();

@@ -26,6 +26,12 @@ TComponent* TComponent::FindComponent(std::string_view Name) const
     return nullptr;
 }
 
+const TComponent::TPublished& TComponent::Published() const
+{
+    static const TPublished none;
+    return none;
+}
+
 void TComponent::SetProperty(const TFormProperty& Property)
 {
     UnknownProperty(*this, Property.Name);
@@ -93,14 +99,6 @@ const std::vector<std::string>& PropertySet(const TFormProperty& Property)
 const std::vector<std::string>& PropertyStringList(const TFormProperty& Property)
 {
     return ValueAs<TFormStringList>(Property, "a list of strings").Items;
-}
-
-std::string TStrings::Text() const
-{
-    std::string text;
-    for (int i = 0; i < Count(); ++i)
-        text += Get(i) + "\r\n";
-    return text;
 }
 
 void TStrings::BeginUpdate()

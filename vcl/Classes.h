@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FormText.h"
+#include "SysUtils.h"
 
 #include <functional>
 #include <string>
@@ -35,17 +36,60 @@ public:
     const std::vector<TComponent*>& Components() const { return components_; }
     TComponent* FindComponent(std::string_view Name) const;
 
-    // Reading a form description: one property, one event, then Loaded once
-    // everything is set. Unknown names are read errors.
+    // Reading a form description: the object that holds it in the
+    // description, one property, one event, then Loaded once every component
+    // read is set (a value that depends on others is kept until then).
+    // Unknown names are read errors.
+    virtual void SetParentComponent(TComponent* /*Parent*/) {}
     virtual void SetProperty(const TFormProperty& Property);
     virtual void SetEvent(const std::string& Name, TNotifyEvent Handler);
     virtual void Loaded() {}
+
+    // What a root component (a form) publishes to its description: fields
+    // bound to the components of the same names, methods bound to events.
+    struct TPublishedField {
+        std::string_view Name;
+        std::function<void(TComponent& Root, TComponent* Component)> Bind;  // throws when the class differs
+    };
+    struct TPublishedMethod {
+        std::string_view Name;
+        std::function<TNotifyEvent(TComponent& Root)> Handler;
+    };
+    struct TPublished {
+        std::vector<TPublishedField> Fields;
+        std::vector<TPublishedMethod> Methods;
+    };
+    // None by default.
+    virtual const TPublished& Published() const;
+
+protected:
+    template <class TRootClass, class TComponentClass>
+    static TPublishedField PublishedField(std::string_view Name, TComponentClass* TRootClass::*Field)
+    {
+        return {Name, [Name, Field](TComponent& Root, TComponent* Component) {
+                    auto* typed = dynamic_cast<TComponentClass*>(Component);
+                    if (!typed)
+                        throw EReadError("Invalid class for the field " + std::string(Name));
+                    static_cast<TRootClass&>(Root).*Field = typed;
+                }};
+    }
+    template <class TRootClass>
+    static TPublishedMethod PublishedMethod(std::string_view Name, void (TRootClass::*Method)(TObject*))
+    {
+        return {Name, [Method](TComponent& Root) -> TNotifyEvent {
+                    auto* root = &static_cast<TRootClass&>(Root);
+                    return [root, Method](TObject* Sender) { (root->*Method)(Sender); };
+                }};
+    }
 
 private:
     TComponent* owner_;
     std::string name_;
     std::vector<TComponent*> components_;
 };
+
+#define PUBLISHED_FIELD(RootClass, Field) PublishedField<RootClass>(#Field, &RootClass::Field)
+#define PUBLISHED_METHOD(RootClass, Method) PublishedMethod<RootClass>(#Method, &RootClass::Method)
 
 // Helpers for SetProperty overrides: the value as the type the property wants.
 int PropertyInt(const TFormProperty& Property);
@@ -64,8 +108,6 @@ public:
     std::string operator[](int Index) const { return Get(Index); }
     virtual void Clear() = 0;
     virtual void Add(const std::string& S) = 0;
-    // The lines, each followed by CR LF.
-    std::string Text() const;
     // Between BeginUpdate and the matching EndUpdate, a list shown on the
     // screen may gather its changes: many changes cost one update.
     void BeginUpdate();

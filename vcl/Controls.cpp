@@ -1,56 +1,30 @@
 #include "Controls.h"
 
-#include "Forms.h"
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
+
+void (*ApplicationHandleException)() = std::terminate;
 
 namespace {
 
-// The procedure that each registered class extends: DefWindowProcA, or the
-// built-in class's own for "EDIT" and "BUTTON".
-std::map<ATOM, WNDPROC>& BaseProcedures()
+// The classes registered, by name, with the procedure each extends:
+// DefWindowProcA, or the built-in class's own for "EDIT" and "BUTTON".
+std::map<std::string, WNDPROC, std::less<>>& RegisteredClasses()
 {
-    static std::map<ATOM, WNDPROC> procedures;
-    return procedures;
+    static std::map<std::string, WNDPROC, std::less<>> classes;
+    return classes;
 }
 
 WNDPROC BaseProcedureOf(HWND Window)
 {
-    const auto& procedures = BaseProcedures();
-    const auto found = procedures.find(static_cast<ATOM>(GetClassWord(Window, GCW_ATOM)));
-    return found != procedures.end() ? found->second : DefWindowProcA;
-}
-
-WNDPROC RegisterWindowClass(const TCreateParams& Params)
-{
-    static std::map<std::string, WNDPROC> registered;
-    if (const auto found = registered.find(Params.WindowClass); found != registered.end())
-        return found->second;
-
-    WNDCLASSEXA windowClass{};
-    WNDPROC base = DefWindowProcA;
-    if (Params.BaseClass) {
-        windowClass.cbSize = sizeof windowClass;
-        if (!GetClassInfoExA(nullptr, Params.BaseClass, &windowClass))
-            throw EOSError(std::string("Window class ") + Params.BaseClass + " not found");
-        base = windowClass.lpfnWndProc;
-    } else {
-        windowClass.style = CS_DBLCLKS;
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    }
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = VclWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = Params.WindowClass.c_str();
-    const ATOM atom = RegisterClassExA(&windowClass);
-    if (!atom)
-        throw EOSError("Cannot register the window class " + Params.WindowClass);
-    BaseProcedures()[atom] = base;
-    registered[Params.WindowClass] = base;
-    return base;
+    char name[256] = {};
+    const int length = GetClassNameA(Window, name, sizeof name);
+    const auto& classes = RegisteredClasses();
+    const auto found = classes.find(std::string_view(name, static_cast<std::size_t>(std::max(length, 0))));
+    return found != classes.end() ? found->second : DefWindowProcA;
 }
 
 int NextControlId()
@@ -60,6 +34,32 @@ int NextControlId()
 }
 
 }  // namespace
+
+void RegisterWindowClass(const TCreateParams& Params)
+{
+    auto& classes = RegisteredClasses();
+    if (classes.contains(Params.WindowClass))
+        return;
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (Params.BaseClass) {
+        if (!GetClassInfoExA(nullptr, Params.BaseClass, &windowClass))
+            throw EOSError(std::string("Window class ") + Params.BaseClass + " not found");
+    } else {
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.style = Params.ClassStyle;
+        windowClass.hIcon = Params.ClassIcon;
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = Params.ClassBackground;
+    }
+    const WNDPROC base = windowClass.lpfnWndProc;
+    windowClass.lpfnWndProc = VclWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = Params.WindowClass.c_str();
+    if (!RegisterClassExA(&windowClass))
+        throw EOSError("Cannot register the window class " + Params.WindowClass);
+    classes.emplace(Params.WindowClass, base);
+}
 
 TWindowTarget* WindowTargetOf(HWND Window)
 {
@@ -90,7 +90,7 @@ LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPar
     try {
         result = target->WndProc(Msg, WParam, LParam);
     } catch (...) {
-        Application->HandleCurrentException();
+        ApplicationHandleException();
     }
     if (Msg == WM_NCDESTROY) {
         SetWindowLongPtrA(Window, GWLP_USERDATA, 0);
@@ -137,12 +137,26 @@ void TWinControl::SetParent(TWinControl* Parent)
         parent_->controls_.push_back(this);
 }
 
-TForm* TWinControl::ParentForm()
+TWinControl* TWinControl::TopParent()
 {
     TWinControl* control = this;
     while (control->parent_)
         control = control->parent_;
-    return dynamic_cast<TForm*>(control);
+    return control;
+}
+
+void TWinControl::TellTopParentOfFocus()
+{
+    if (TWinControl* top = TopParent(); top != this)
+        top->FocusChanged(this);
+}
+
+void TWinControl::SetParentComponent(TComponent* Parent)
+{
+    auto* control = dynamic_cast<TWinControl*>(Parent);
+    if (!control)
+        throw EReadError(Parent->Name() + " cannot hold controls");
+    SetParent(control);
 }
 
 void TWinControl::CreateParams(TCreateParams& Params)
@@ -202,21 +216,10 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
                 return reinterpret_cast<LRESULT>(brush);
         break;
     case WM_SETFOCUS:
-        if (TForm* form = ParentForm(); form && form != this)
-            form->FocusChanged(this);
+        TellTopParentOfFocus();
         break;
     }
     return DefaultHandler(Msg, WParam, LParam);
-}
-
-void TWinControl::SetBounds(int Left, int Top, int Width, int Height)
-{
-    left_ = Left;
-    top_ = Top;
-    width_ = Width;
-    height_ = Height;
-    if (handle_)
-        MoveWindow(handle_, left_, top_, width_, height_, TRUE);
 }
 
 bool TWinControl::CanFocus() const
@@ -226,15 +229,9 @@ bool TWinControl::CanFocus() const
 
 void TWinControl::SetFocus()
 {
-    if (TForm* form = ParentForm(); form && form != this)
-        form->FocusChanged(this);
+    TellTopParentOfFocus();
     if (handle_)
         ::SetFocus(handle_);
-}
-
-bool TWinControl::Focused() const
-{
-    return handle_ && GetFocus() == handle_;
 }
 
 std::string TWinControl::Text() const

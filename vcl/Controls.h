@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class TForm;
-
 // Anything that owns a window whose messages come through VclWindowProc.
 class TWindowTarget {
 public:
@@ -26,17 +24,30 @@ public:
 // it through the application; nothing unwinds through Windows' own frames.
 LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
 
+// Where the window procedure hands the exception in flight, from inside its
+// catch block. The application object (Forms, above this unit) sets it; until
+// then an exception in message handling ends the program.
+extern void (*ApplicationHandleException)();
+
 // The object of one of the program's windows, or null for any other window.
 TWindowTarget* WindowTargetOf(HWND Window);
 
 struct TCreateParams {
     std::string WindowClass;         // the class name the program registers
     const char* BaseClass = nullptr; // a built-in class it extends ("EDIT", "BUTTON"), or none
+    // Without a base class: the class's style, icon and background.
+    UINT ClassStyle = CS_DBLCLKS;
+    HICON ClassIcon = nullptr;
+    HBRUSH ClassBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     DWORD Style = 0;
     DWORD ExStyle = 0;
     HWND Parent = nullptr;
     int X = 0, Y = 0, Width = 0, Height = 0;
 };
+
+// Registers Params.WindowClass, once, with VclWindowProc as its procedure:
+// a class of the program's own, or one that extends Params.BaseClass.
+void RegisterWindowClass(const TCreateParams& Params);
 
 class TWinControl : public TComponent, public TWindowTarget {
 public:
@@ -51,13 +62,11 @@ public:
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* Parent);
     const std::vector<TWinControl*>& Controls() const { return controls_; }
-    TForm* ParentForm();
+    // The top of the parent chain: the form, for a control on one.
+    TWinControl* TopParent();
 
-    int Left() const { return left_; }
-    int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    void SetBounds(int Left, int Top, int Width, int Height);
 
     int TabOrder() const { return tabOrder_; }
     bool TabStop() const { return tabStop_; }
@@ -65,7 +74,8 @@ public:
     // Whether Tab is a character for this control rather than a move.
     virtual bool WantsTab() const { return false; }
     void SetFocus();
-    bool Focused() const;
+    // Called on the top parent when one of its controls takes the focus.
+    virtual void FocusChanged(TWinControl* /*Control*/) {}
 
     // The window text: the caption of forms, buttons and group boxes.
     std::string Text() const;
@@ -79,6 +89,8 @@ public:
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     void AttachWindow(HWND Window) override;
     void DetachWindow() override;
+    // A control's parent component in a description is its parent control.
+    void SetParentComponent(TComponent* Parent) override;
     void SetProperty(const TFormProperty& Property) override;
 
 protected:
@@ -93,6 +105,8 @@ protected:
     void DestroyHandle();
 
 private:
+    void TellTopParentOfFocus();
+
     HWND handle_ = nullptr;
     WNDPROC defaultProc_ = DefWindowProcA;
     TWinControl* parent_ = nullptr;

@@ -21,9 +21,10 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& What) const
+    [[noreturn]] void Fail(const std::string& What) const { FailAt(line_, What); }
+    [[noreturn]] static void FailAt(int Line, const std::string& What)
     {
-        throw EReadError("Form description, line " + std::to_string(line_) + ": " + What);
+        throw EReadError("Form description, line " + std::to_string(Line) + ": " + What);
     }
 
     void SkipBlanks()
@@ -94,11 +95,14 @@ private:
                 continue;
             }
             Expect('=');
-            object.Properties.push_back({word, ParseValue(), markLine});
+            object.Properties.push_back({word, ParseValue(word, markLine), markLine});
         }
     }
 
-    TFormValue ParseValue()
+    // The value of the property Name, which stands on line Line. A value left
+    // out is told there, not where the reader next stumbles: the word after
+    // the '=' is then "end", "object" or the next property's name.
+    TFormValue ParseValue(const std::string& Name, int Line)
     {
         const char c = Peek();
         if (c == '\'' || c == '#')
@@ -109,9 +113,12 @@ private:
             return ParseSet();
         if (c == '(')
             return ParseList();
-        if (c == '{')
-            return ParseBinary();
-        return TFormIdentifier{ReadName(true)};
+        if (!IsNameChar(c))
+            FailAt(Line, "value expected for " + Name);
+        TFormIdentifier identifier{ReadName(true)};
+        if (identifier.Name == "end" || identifier.Name == "object" || Peek() == '=')
+            FailAt(Line, "value expected for " + Name);
+        return identifier;
     }
 
     std::int64_t ParseInteger()
@@ -198,39 +205,6 @@ private:
         }
         ++pos_;
         return list;
-    }
-
-    TFormBinary ParseBinary()
-    {
-        TFormBinary binary;
-        Expect('{');
-        int high = -1;
-        for (;;) {
-            SkipBlanks();
-            if (pos_ >= text_.size())
-                Fail("'}' expected");
-            const char c = text_[pos_++];
-            if (c == '}')
-                break;
-            int digit;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else
-                Fail("hexadecimal digit expected");
-            if (high < 0) {
-                high = digit;
-            } else {
-                binary.Bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
-                high = -1;
-            }
-        }
-        if (high >= 0)
-            Fail("odd number of hexadecimal digits");
-        return binary;
     }
 
     const std::string& text_;

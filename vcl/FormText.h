@@ -6,7 +6,6 @@
 //     BorderStyle = bsSingle        identifier (also True and False)
 //     BorderIcons = [biSystemMenu]  set
 //     Lines.Strings = ('a' 'b')     list of strings
-//     Glyph.Data = {0A0B}           binary
 //     object Button1: TButton ... end
 //   end
 //
@@ -30,12 +29,7 @@ struct TFormStringList {
     std::vector<std::string> Items;
     friend bool operator==(const TFormStringList&, const TFormStringList&) = default;
 };
-struct TFormBinary {
-    std::vector<std::uint8_t> Bytes;
-    friend bool operator==(const TFormBinary&, const TFormBinary&) = default;
-};
-
-using TFormValue = std::variant<std::int64_t, std::string, TFormIdentifier, TFormSet, TFormStringList, TFormBinary>;
+using TFormValue = std::variant<std::int64_t, std::string, TFormIdentifier, TFormSet, TFormStringList>;
 
 struct TFormProperty {
     std::string Name;  // may be dotted: Font.Height, Lines.Strings

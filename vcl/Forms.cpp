@@ -1,43 +1,16 @@
 #include "Forms.h"
 
-#include "Buttons.h"
-#include "StdCtrls.h"
+#include "Reader.h"
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <memory>
-
-namespace {
-
-template <class TComponentClass>
-TComponent* Make(TComponent* Owner)
-{
-    return new TComponentClass(Owner);
-}
-
-// The classes that form descriptions may name.
-TComponent* CreateComponentOfClass(const std::string& ClassName, TComponent* Owner)
-{
-    static const std::map<std::string_view, TComponent* (*)(TComponent*)> classes = {
-        {TButton::StaticClassName, Make<TButton>},   {TEdit::StaticClassName, Make<TEdit>},
-        {TGroupBox::StaticClassName, Make<TGroupBox>}, {TMemo::StaticClassName, Make<TMemo>},
-        {TSpeedButton::StaticClassName, Make<TSpeedButton>},
-    };
-    const auto found = classes.find(ClassName);
-    if (found == classes.end())
-        throw EReadError("Class " + ClassName + " not found");
-    return found->second(Owner);
-}
-
-}  // namespace
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {}
 
-const TForm::TPublished& TForm::Published() const
+TForm::~TForm()
 {
-    static const TPublished none;
-    return none;
+    // The window first: it shows the icon, a member destroyed after this body.
+    DestroyHandle();
 }
 
 void TForm::ReadDescription()
@@ -51,57 +24,8 @@ void TForm::ReadDescription()
 
 void TForm::ReadDescription(const std::string& Text)
 {
-    const TFormObject root = ParseFormText(Text);
-    if (root.ClassName != ClassName())
-        throw EReadError("The form description is of " + root.ClassName + ", not of " + std::string(ClassName()));
-    SetName(root.Name);
-    ReadProperties(*this, root);
-    for (const TFormObject& child : root.Children)
-        ReadObject(child, this);
+    ReadRootComponent(*this, Text);
     CreateHandle();
-    for (TComponent* component : Components())
-        component->Loaded();
-    Loaded();
-}
-
-void TForm::ReadObject(const TFormObject& Object, TWinControl* Parent)
-{
-    if (FindComponent(Object.Name))
-        throw EReadError("A component named " + Object.Name + " already exists");
-    TComponent* component = CreateComponentOfClass(Object.ClassName, this);
-    component->SetName(Object.Name);
-    auto* control = dynamic_cast<TWinControl*>(component);
-    if (control)
-        control->SetParent(Parent);
-    ReadProperties(*component, Object);
-    for (const TPublishedField& field : Published().Fields)
-        if (field.Name == Object.Name)
-            field.Bind(*this, component);
-    for (const TFormObject& child : Object.Children) {
-        if (!control)
-            throw EReadError(Object.Name + " cannot hold controls");
-        ReadObject(child, control);
-    }
-}
-
-void TForm::ReadProperties(TComponent& Component, const TFormObject& Object)
-{
-    for (const TFormProperty& property : Object.Properties) {
-        const bool isEvent = property.Name.size() > 2 && property.Name.starts_with("On") &&
-                             std::isupper(static_cast<unsigned char>(property.Name[2]));
-        if (!isEvent) {
-            Component.SetProperty(property);
-            continue;
-        }
-        const std::string& methodName = PropertyIdentifier(property);
-        const auto& methods = Published().Methods;
-        const auto method = std::find_if(methods.begin(), methods.end(),
-                                         [&](const TPublishedMethod& m) { return m.Name == methodName; });
-        if (method == methods.end())
-            throw EReadError("The method " + methodName + " referenced by " + Object.Name + "." + property.Name +
-                             " does not exist");
-        Component.SetEvent(property.Name, method->Handler(*this));
-    }
 }
 
 void TForm::SetProperty(const TFormProperty& Property)
@@ -138,8 +62,8 @@ void TForm::SetProperty(const TFormProperty& Property)
     } else if (name == "Color") {
         if (PropertyColor(Property) != clBtnFace)
             BadPropertyValue(Property, "a form is clBtnFace");
-    } else if (name == "Icon.FileName") {
-        icon_.LoadFromFileResource(PropertyString(Property));
+    } else if (name == "Icon.ResourceName") {
+        icon_.LoadFromResourceName(PropertyString(Property));
     } else if (name == "PixelsPerInch" || name == "TextHeight") {
         PropertyInt(Property);  // the resolution the places were designed at; no scaling here
     } else {
@@ -260,7 +184,10 @@ TApplication TheApplication;
 }
 TApplication* Application = &TheApplication;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr)
+{
+    ApplicationHandleException = [] { Application->HandleCurrentException(); };
+}
 
 TApplication::~TApplication()
 {
@@ -278,19 +205,14 @@ HWND TApplication::Handle()
     if (handle_)
         return handle_;
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    icon_.Reset(static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    icon_.reset(static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
     static const char* const className = "TApplication";
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (!GetClassInfoExA(instance, className, &windowClass)) {
-        windowClass.lpfnWndProc = VclWindowProc;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = icon_ ? icon_.Get() : LoadIcon(nullptr, IDI_APPLICATION);
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = className;
-        if (!RegisterClassExA(&windowClass))
-            throw EOSError("Cannot register the application window class");
-    }
+    TCreateParams params;
+    params.WindowClass = className;
+    params.ClassStyle = 0;
+    params.ClassIcon = icon_ ? icon_.get() : LoadIcon(nullptr, IDI_APPLICATION);
+    params.ClassBackground = nullptr;
+    RegisterWindowClass(params);
     CreateWindowExA(0, className, title_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                     GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
                     instance, static_cast<TWindowTarget*>(this));
@@ -374,7 +296,7 @@ bool TApplication::IsKeyMessage(const MSG& Message)
     TWinControl* control = FindControl(Message.hwnd);
     if (!control || control->WantsTab())
         return false;
-    TForm* form = control->ParentForm();
+    auto* form = dynamic_cast<TForm*>(control->TopParent());
     if (!form)
         return false;
     form->SelectNext(control, !(GetKeyState(VK_SHIFT) & 0x8000));

@@ -6,20 +6,18 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 // The application's MessageBox is a member; calls to Windows' own name
 // MessageBoxA explicitly.
 #undef MessageBox
 
 // A top-level window built from its form description: the RCDATA resource
-// named after its class, in the text form format. The description's objects
-// become components owned by the form, bound to the form's published fields
-// of the same names; its events are bound to published methods by name.
+// named after its class, in the text form format, read by ReadRootComponent
+// (Reader.h). The classes the description names must be registered first.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* Owner);
+    ~TForm() override;
 
     std::string Caption() const { return Text(); }
     void SetCaption(const std::string& Caption) { SetText(Caption); }
@@ -28,7 +26,7 @@ public:
     void Show();
     void Close();
     TWinControl* ActiveControl() const { return activeControl_; }
-    void FocusChanged(TWinControl* Control);
+    void FocusChanged(TWinControl* Control) override;
     // Moves the focus to the next (or previous) control in tab order.
     void SelectNext(TWinControl* Current, bool Forward);
 
@@ -42,46 +40,10 @@ public:
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 protected:
-    struct TPublishedField {
-        std::string_view Name;
-        std::function<void(TForm& Form, TComponent* Component)> Bind;  // throws when the class differs
-    };
-    struct TPublishedMethod {
-        std::string_view Name;
-        std::function<TNotifyEvent(TForm& Form)> Handler;
-    };
-    struct TPublished {
-        std::vector<TPublishedField> Fields;
-        std::vector<TPublishedMethod> Methods;
-    };
-    // What a form class publishes to its description; none by default.
-    virtual const TPublished& Published() const;
-
-    template <class TFormClass, class TComponentClass>
-    static TPublishedField PublishedField(std::string_view Name, TComponentClass* TFormClass::*Field)
-    {
-        return {Name, [Name, Field](TForm& Form, TComponent* Component) {
-                    auto* typed = dynamic_cast<TComponentClass*>(Component);
-                    if (!typed)
-                        throw EReadError("Invalid class for the field " + std::string(Name));
-                    static_cast<TFormClass&>(Form).*Field = typed;
-                }};
-    }
-    template <class TFormClass>
-    static TPublishedMethod PublishedMethod(std::string_view Name, void (TFormClass::*Method)(TObject*))
-    {
-        return {Name, [Method](TForm& Form) -> TNotifyEvent {
-                    auto* form = &static_cast<TFormClass&>(Form);
-                    return [form, Method](TObject* Sender) { (form->*Method)(Sender); };
-                }};
-    }
-
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
 
 private:
-    void ReadObject(const TFormObject& Object, TWinControl* Parent);
-    void ReadProperties(TComponent& Component, const TFormObject& Object);
     void FocusActiveControl();
 
     TWinControl* activeControl_ = nullptr;
@@ -91,9 +53,6 @@ private:
     bool screenCenter_ = false;
     TIcon icon_;
 };
-
-#define PUBLISHED_FIELD(FormClass, Field) PublishedField<FormClass>(#Field, &FormClass::Field)
-#define PUBLISHED_METHOD(FormClass, Method) PublishedMethod<FormClass>(#Method, &FormClass::Method)
 
 // The application: a hidden window that owns every form and carries the
 // title and the program's icon (MAINICON) for the taskbar; the main form; the
@@ -131,7 +90,6 @@ public:
     // Shows the main form and dispatches messages until Terminate.
     void Run();
     void Terminate();
-    bool Terminated() const { return terminated_; }
     // Handles the messages waiting now, then returns.
     void ProcessMessages();
 

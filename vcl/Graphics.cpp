@@ -3,7 +3,9 @@
 #include "SysUtils.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 COLORREF ColorToRGB(TColor Color)
@@ -49,10 +51,10 @@ std::span<const std::uint8_t> PictureFileBytes(const std::string& FileName)
 HFONT TFont::Handle() const
 {
     if (!handle_)
-        handle_.Reset(CreateFontA(Height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+        handle_.reset(CreateFontA(Height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                   static_cast<BYTE>(Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   DEFAULT_PITCH | FF_DONTCARE, Name.c_str()));
-    return handle_.Get();
+    return handle_.get();
 }
 
 void TFont::SetProperty(const std::string& SubName, const TFormProperty& Property)
@@ -80,35 +82,74 @@ void TFont::SetProperty(const std::string& SubName, const TFormProperty& Propert
     Changed();
 }
 
-void TGlyph::LoadFromFileResource(const std::string& Name)
+void TGlyph::LoadFromFileResource(const std::string& FileName)
 {
-    const std::span<const std::uint8_t> file = PictureFileBytes(Name);
-    if (file.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) || file[0] != 'B' || file[1] != 'M')
-        throw EReadError("Resource " + Name + " is not a bitmap file");
-    BITMAPFILEHEADER header;
-    std::memcpy(&header, file.data(), sizeof header);
-    if (header.bfOffBits >= file.size())
-        throw EReadError("Resource " + Name + " is not a bitmap file");
-    // The header and palette follow the 14-byte file header, so they are not
-    // aligned where they stand: copy them out before reading them.
-    const std::size_t infoSize = header.bfOffBits - sizeof(BITMAPFILEHEADER);
-    if (infoSize < sizeof(BITMAPINFOHEADER))
-        throw EReadError("Resource " + Name + " is not a bitmap file");
-    std::vector<DWORD> infoStorage((infoSize + sizeof(DWORD) - 1) / sizeof(DWORD));
-    std::memcpy(infoStorage.data(), file.data() + sizeof(BITMAPFILEHEADER), infoSize);
+    LoadFromBitmapFile(PictureFileBytes(FileName), FileName);
+}
+
+void TGlyph::LoadFromBitmapFile(std::span<const std::uint8_t> File, const std::string& FileName)
+{
+    const auto fail = [&](const std::string& Why) { throw EReadError("Picture " + FileName + " " + Why); };
+    // Every end that the headers state is checked against the bytes there are
+    // before anything is read there: a file that claims more than it holds is
+    // an error, never a read past its end.
+    const auto requireWithin = [&](std::uint64_t End, const char* What) {
+        if (End > File.size())
+            fail(std::string("is truncated: its ") + What + " would end at byte " + std::to_string(End) + " of " +
+                 std::to_string(File.size()));
+    };
+    // The fields after the 14-byte file header are not aligned: read them byte by byte.
+    const auto field = [&](std::size_t At, std::size_t Bytes) {
+        std::uint32_t value = 0;
+        for (std::size_t i = Bytes; i-- > 0;)
+            value = value << 8 | File[At + i];
+        return value;
+    };
+    constexpr std::size_t fileHeaderSize = 14;
+    if (File.size() < fileHeaderSize + 4 || File[0] != 'B' || File[1] != 'M')
+        fail("is not a bitmap file");
+    const std::uint32_t bitsOffset = field(10, 4);
+    const std::uint32_t headerSize = field(fileHeaderSize, 4);
+    if (headerSize < sizeof(BITMAPINFOHEADER))
+        fail("has an unknown bitmap header");
+    requireWithin(fileHeaderSize + std::uint64_t{headerSize}, "header");
+
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, File.data() + fileHeaderSize, sizeof header);
+    const unsigned bitCount = header.biBitCount;
+    const bool knownDepth = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+                            bitCount == 32;
+    if (header.biWidth <= 0 || header.biHeight == 0 || header.biPlanes != 1 || header.biCompression != BI_RGB ||
+        !knownDepth)
+        fail("is not an uncompressed bitmap of 1, 4, 8, 16, 24 or 32 bits a pixel");
+    const std::uint64_t colourLimit = bitCount <= 8 ? std::uint64_t{1} << bitCount : std::uint64_t{1} << 32;
+    const std::uint64_t colours = header.biClrUsed ? header.biClrUsed : (bitCount <= 8 ? colourLimit : 0);
+    if (colours > colourLimit)
+        fail("has more palette entries than its pixels can name");
+    const std::uint64_t paletteEnd = fileHeaderSize + std::uint64_t{headerSize} + colours * sizeof(RGBQUAD);
+    requireWithin(paletteEnd, "palette");
+    if (bitsOffset < paletteEnd)
+        fail("has its pixels inside its header or palette");
+    const std::uint64_t stride = (std::uint64_t{static_cast<std::uint32_t>(header.biWidth)} * bitCount + 31) / 32 * 4;
+    const std::uint64_t rows = header.biHeight < 0 ? -std::int64_t{header.biHeight} : header.biHeight;
+    requireWithin(bitsOffset + stride * rows, "pixels");
+
+    std::vector<DWORD> infoStorage((paletteEnd - fileHeaderSize + sizeof(DWORD) - 1) / sizeof(DWORD));
+    std::memcpy(infoStorage.data(), File.data() + fileHeaderSize, paletteEnd - fileHeaderSize);
     const auto* info = reinterpret_cast<const BITMAPINFO*>(infoStorage.data());
-    HDC screen = GetDC(nullptr);
-    bitmap_.Reset(CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, file.data() + header.bfOffBits, info,
-                                 DIB_RGB_COLORS));
-    ReleaseDC(nullptr, screen);
+    {
+        const TWindowDc screen = GetWindowDc(nullptr);
+        bitmap_.reset(CreateDIBitmap(screen.get(), &info->bmiHeader, CBM_INIT, File.data() + bitsOffset, info,
+                                     DIB_RGB_COLORS));
+    }
     if (!bitmap_)
-        throw EReadError("Resource " + Name + " cannot be made a bitmap");
-    width_ = info->bmiHeader.biWidth;
-    height_ = info->bmiHeader.biHeight < 0 ? -info->bmiHeader.biHeight : info->bmiHeader.biHeight;
+        fail("cannot be made a bitmap");
+    width_ = header.biWidth;
+    height_ = static_cast<int>(rows);
 
     TMemoryDc dc(CreateCompatibleDC(nullptr));
-    TSelectObject select(dc.Get(), bitmap_.Get());
-    transparent_ = GetPixel(dc.Get(), 0, height_ - 1);
+    TSelectObject select(dc.get(), bitmap_.get());
+    transparent_ = GetPixel(dc.get(), 0, height_ - 1);
 }
 
 void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
@@ -116,26 +157,15 @@ void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
     if (!bitmap_)
         return;
     TMemoryDc source(CreateCompatibleDC(Dc));
-    TSelectObject select(source.Get(), bitmap_.Get());
-    GdiTransparentBlt(Dc, X, Y, width_, height_, source.Get(), 0, 0, width_, height_, transparent_);
+    TSelectObject select(source.get(), bitmap_.get());
+    GdiTransparentBlt(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, transparent_);
 }
 
-void TIcon::LoadFromFileResource(const std::string& Name)
+void TIcon::LoadFromResourceName(const std::string& Name)
 {
-    // ICONDIR (6 bytes), then one 16-byte entry per image: take the first.
-    const std::span<const std::uint8_t> file = PictureFileBytes(Name);
-    auto u16 = [&](std::size_t at) { return static_cast<unsigned>(file[at] | file[at + 1] << 8); };
-    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
-    if (file.size() < 22 || u16(0) != 0 || u16(2) != 1 || u16(4) < 1)
-        throw EReadError("Resource " + Name + " is not an icon file");
-    const unsigned width = file[6] ? file[6] : 256;
-    const unsigned height = file[7] ? file[7] : 256;
-    const unsigned size = u32(14);
-    const unsigned offset = u32(18);
-    if (offset > file.size() || size > file.size() - offset)
-        throw EReadError("Resource " + Name + " is not an icon file");
-    icon_.Reset(CreateIconFromResourceEx(const_cast<PBYTE>(file.data() + offset), size, TRUE, 0x00030000,
-                                         static_cast<int>(width), static_cast<int>(height), LR_DEFAULTCOLOR));
+    // At the size of the resource's image, as it was drawn.
+    icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, 0, 0,
+                                              LR_DEFAULTCOLOR)));
     if (!icon_)
-        throw EReadError("Resource " + Name + " cannot be made an icon");
+        throw EReadError("Icon resource " + Name + " not found");
 }

@@ -34,7 +34,7 @@ public:
     HFONT Handle() const;
     // Font.Name, Font.Height... with the "Font." already taken off.
     void SetProperty(const std::string& SubName, const TFormProperty& Property);
-    void Changed() { handle_.Reset(); }
+    void Changed() { handle_.reset(); }
 
 private:
     mutable TFontHandle handle_;
@@ -44,7 +44,12 @@ private:
 // pixel, so that it stands on whatever face it is drawn on.
 class TGlyph {
 public:
+    // Reads the picture file kept as a resource (see PictureFileBytes).
     void LoadFromFileResource(const std::string& FileName);
+    // Reads the bytes of a BMP file; FileName names it in errors. A file that
+    // is not an uncompressed BMP, or states sizes beyond its bytes, is an
+    // EReadError.
+    void LoadFromBitmapFile(std::span<const std::uint8_t> File, const std::string& FileName);
     bool Empty() const { return !bitmap_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -57,11 +62,11 @@ private:
     COLORREF transparent_ = 0;
 };
 
-// An icon read from the image of an .ico file kept as a resource.
+// An icon read from an icon resource of the running program.
 class TIcon {
 public:
-    void LoadFromFileResource(const std::string& FileName);
-    HICON Handle() const { return icon_.Get(); }
+    void LoadFromResourceName(const std::string& Name);
+    HICON Handle() const { return icon_.get(); }
 
 private:
     TIconHandle icon_;

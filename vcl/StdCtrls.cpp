@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "Reader.h"
 #include "SysUtils.h"
 
 void TGroupBox::SetProperty(const TFormProperty& Property)
@@ -147,10 +148,10 @@ HBRUSH TCustomEdit::CtlColor(HDC Dc)
     if (color_ == clWindow)
         return nullptr;
     if (!brush_)
-        brush_.Reset(CreateSolidBrush(ColorToRGB(color_)));
+        brush_.reset(CreateSolidBrush(ColorToRGB(color_)));
     SetBkColor(Dc, ColorToRGB(color_));
     SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));
-    return brush_.Get();
+    return brush_.get();
 }
 
 void TCustomEdit::SetProperty(const TFormProperty& Property)
@@ -298,4 +299,9 @@ void TButton::SetEvent(const std::string& Name, TNotifyEvent Handler)
         OnClick = std::move(Handler);
     else
         TWinControl::SetEvent(Name, std::move(Handler));
+}
+
+void RegisterStdCtrls()
+{
+    RegisterClasses<TGroupBox, TMemo, TEdit, TButton>();
 }

@@ -121,3 +121,6 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void CommandNotify(WORD Code) override;
 };
+
+// Makes this unit's classes known to form descriptions.
+void RegisterStdCtrls();

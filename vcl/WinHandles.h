@@ -3,39 +3,13 @@
 
 #include <windows.h>
 
-#include <utility>
+#include <memory>
+#include <type_traits>
 
+// A handle that is a pointer (HFONT, HICON, HDC...) owned by a unique_ptr to
+// what it points to; the deleter frees it. get() gives the handle.
 template <class Handle, class Deleter>
-class TUniqueHandle {
-public:
-    TUniqueHandle() = default;
-    explicit TUniqueHandle(Handle h) : handle_(h) {}
-    ~TUniqueHandle() { Reset(); }
-    TUniqueHandle(TUniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, Handle{})) {}
-    TUniqueHandle& operator=(TUniqueHandle&& other) noexcept
-    {
-        if (this != &other) {
-            Reset();
-            handle_ = std::exchange(other.handle_, Handle{});
-        }
-        return *this;
-    }
-    TUniqueHandle(const TUniqueHandle&) = delete;
-    TUniqueHandle& operator=(const TUniqueHandle&) = delete;
-
-    Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != Handle{}; }
-    void Reset(Handle h = Handle{})
-    {
-        if (handle_)
-            Deleter{}(handle_);
-        handle_ = h;
-    }
-    Handle Release() { return std::exchange(handle_, Handle{}); }
-
-private:
-    Handle handle_{};
-};
+using TUniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
 
 struct TGdiObjectDeleter {
     void operator()(HGDIOBJ h) const { DeleteObject(h); }
@@ -46,8 +20,10 @@ struct TIconDeleter {
 struct TDcDeleter {
     void operator()(HDC h) const { DeleteDC(h); }
 };
-struct TWindowDeleter {
-    void operator()(HWND h) const { DestroyWindow(h); }
+// A DC from GetDC goes back to its window.
+struct TDcReleaser {
+    HWND Window = nullptr;
+    void operator()(HDC h) const { ReleaseDC(Window, h); }
 };
 
 using TFontHandle = TUniqueHandle<HFONT, TGdiObjectDeleter>;
@@ -55,7 +31,13 @@ using TBitmapHandle = TUniqueHandle<HBITMAP, TGdiObjectDeleter>;
 using TBrushHandle = TUniqueHandle<HBRUSH, TGdiObjectDeleter>;
 using TIconHandle = TUniqueHandle<HICON, TIconDeleter>;
 using TMemoryDc = TUniqueHandle<HDC, TDcDeleter>;
-using TWindowHandle = TUniqueHandle<HWND, TWindowDeleter>;
+using TWindowDc = TUniqueHandle<HDC, TDcReleaser>;
+
+// The DC of a window's client area (of the screen for null), until released.
+inline TWindowDc GetWindowDc(HWND Window)
+{
+    return TWindowDc(GetDC(Window), TDcReleaser{Window});
+}
 
 // Selects an object into a DC for a scope, then puts the previous one back.
 class TSelectObject {

@@ -3,10 +3,12 @@
 // tests work the shown window.
 #include "TestForms.h"
 #include "Unit1.h"
+#include "WinHandles.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -125,14 +127,13 @@ TEST_F(Form1Test, StartsWithTheDesignedContents)
     EXPECT_FALSE(GetWindowLongA(form->Memo1->Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL | ES_READONLY));
 
     // The output pane's face is the light yellow 14155775 (red 255, green 255, blue 215).
-    HDC dc = GetDC(form->Memo2->Handle());
-    const LRESULT brush = SendMessageA(form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    const TWindowDc dc = GetWindowDc(form->Memo2->Handle());
+    const LRESULT brush = SendMessageA(form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()),
                                        reinterpret_cast<LPARAM>(form->Memo2->Handle()));
-    EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 215));
+    EXPECT_EQ(GetBkColor(dc.get()), RGB(255, 255, 215));
     LOGBRUSH face{};
     GetObjectA(reinterpret_cast<HBRUSH>(brush), sizeof face, &face);
     EXPECT_EQ(face.lbColor, RGB(255, 255, 215));
-    ReleaseDC(form->Memo2->Handle(), dc);
 
     TSpeedButton* downAtStart[] = {form->SpeedButton1, form->SpeedButton5};
     for (TComponent* component : form->Components())
@@ -150,6 +151,81 @@ TEST_F(Form1Test, StartsWithTheDesignedContents)
     EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
     GetObjectA(reinterpret_cast<HFONT>(SendMessageA(form->Edit1->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_EQ(font.lfWeight, FW_NORMAL);
+}
+
+// An icon drawn at Size x Size on white, as 32-bit pixels.
+std::vector<COLORREF> DrawnPixels(HICON Icon, int Size)
+{
+    const TWindowDc screen = GetWindowDc(nullptr);
+    const TMemoryDc memory(CreateCompatibleDC(screen.get()));
+    const TBitmapHandle bitmap(CreateCompatibleBitmap(screen.get(), Size, Size));
+    {
+        TSelectObject select(memory.get(), bitmap.get());
+        RECT all{0, 0, Size, Size};
+        FillRect(memory.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawIconEx(memory.get(), 0, 0, Icon, Size, Size, 0, nullptr, DI_NORMAL);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = Size;
+    info.bmiHeader.biHeight = -Size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(Size) * Size);
+    GetDIBits(memory.get(), bitmap.get(), 0, Size, pixels.data(), &info, DIB_RGB_COLORS);
+    return pixels;
+}
+
+TEST_F(Form1Test, TheWindowShowsTheProgramIconBigAndSmall)
+{
+    const TIconHandle programIcon(
+        static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR)));
+    ASSERT_TRUE(programIcon);
+    const std::vector<COLORREF> expected = DrawnPixels(programIcon.get(), 32);
+    ASSERT_NE(expected, std::vector<COLORREF>(expected.size(), RGB(255, 255, 255)));  // it draws something
+
+    for (const WPARAM which : {ICON_BIG, ICON_SMALL}) {
+        SCOPED_TRACE(which == ICON_BIG ? "big" : "small");
+        const auto icon = reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, which, 0));
+        ASSERT_TRUE(icon);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        const TBitmapHandle colour(info.hbmColor), mask(info.hbmMask);
+        BITMAP image{};
+        GetObjectA(colour.get(), sizeof image, &image);
+        EXPECT_EQ(image.bmWidth, 32);
+        EXPECT_EQ(image.bmHeight, 32);
+        EXPECT_EQ(DrawnPixels(icon, 32), expected);
+    }
+}
+
+// What the form's window procedure saw of its icon as the window was destroyed.
+WNDPROC formProcedure = nullptr;
+HICON watchedIcon = nullptr;
+bool iconAliveAtDestroy = false;
+
+LRESULT CALLBACK WatchIconAtDestroy(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    if (Msg == WM_DESTROY) {
+        ICONINFO info{};
+        iconAliveAtDestroy = GetIconInfo(watchedIcon, &info);
+        const TBitmapHandle colour(info.hbmColor), mask(info.hbmMask);
+    }
+    return CallWindowProcA(formProcedure, Window, Msg, WParam, LParam);
+}
+
+TEST_F(Form1Test, TheIconOutlivesTheWindowThatShowsItAndNoLonger)
+{
+    watchedIcon = reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, ICON_BIG, 0));
+    ASSERT_TRUE(watchedIcon);
+    formProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(form->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchIconAtDestroy)));
+    delete form;
+    form = nullptr;
+    EXPECT_TRUE(iconAliveAtDestroy);
+    ICONINFO info{};
+    EXPECT_FALSE(GetIconInfo(watchedIcon, &info));  // freed with the form
 }
 
 // Clicks a speed button in its middle, or releases outside it.

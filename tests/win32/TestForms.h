@@ -1,17 +1,24 @@
 // Helpers for tests that make forms inside the test process.
 #pragma once
 
+#include "Buttons.h"
 #include "Forms.h"
+#include "StdCtrls.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
-// A form class with no published members, for descriptions written in tests.
+// A form class with no published members, for descriptions written in tests;
+// they may name the classes of both control units.
 class TTestForm : public TForm {
 public:
-    using TForm::TForm;
+    explicit TTestForm(TComponent* Owner) : TForm(Owner)
+    {
+        RegisterStdCtrls();
+        RegisterButtons();
+    }
     VCL_CLASS_NAME("TTestForm")
 };
 

@@ -342,6 +342,39 @@ TEST(ReadDescription, FaultsAreReadErrorsThatNameWhatIsWrong)
     }
 }
 
+// Down means something only in a group, and a description may list it before
+// GroupIndex: it takes effect once the whole description is read.
+TEST(ReadDescription, SpeedButtonIsDownWhateverTheOrderOfItsProperties)
+{
+    Application->Initialize();
+    auto form = std::make_unique<TTestForm>(Application);
+    form->ReadDescription(R"(object F: TTestForm
+  object DownFirst: TSpeedButton
+    Down = True
+    GroupIndex = 1
+  end
+  object DownLast: TSpeedButton
+    GroupIndex = 2
+    Down = True
+  end
+  object SameGroupUp: TSpeedButton
+    GroupIndex = 2
+  end
+  object NoGroup: TSpeedButton
+    Down = True
+  end
+end
+)");
+    const std::pair<const char*, bool> expected[] = {
+        {"DownFirst", true}, {"DownLast", true}, {"SameGroupUp", false}, {"NoGroup", false}};
+    for (const auto& [name, down] : expected) {
+        auto* button = dynamic_cast<TSpeedButton*>(form->FindComponent(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->Down(), down) << name;
+        EXPECT_EQ(SendMessageA(button->Handle(), BM_GETCHECK, 0, 0), down ? BST_CHECKED : BST_UNCHECKED) << name;
+    }
+}
+
 int destroyed = 0;
 struct TCounted : TComponent {
     using TComponent::TComponent;

@@ -16,8 +16,8 @@ TEST(ParseFormText, ReadsEveryKindOfValueAndNestedObjects)
   BorderStyle = bsSingle
   BorderIcons = [biSystemMenu, biMinimize]
   Font.Style = []
-  Glyph.Data = {
-    0A0b FF}
+  ActiveControl =
+    Memo1
   object GroupBox1: TGroupBox
     object Memo1: TMemo
       Lines.Strings = (
@@ -42,7 +42,8 @@ end
     EXPECT_EQ(form.Properties[3].Value, TFormValue(TFormIdentifier{"bsSingle"}));
     EXPECT_EQ(form.Properties[4].Value, TFormValue(TFormSet{{"biSystemMenu", "biMinimize"}}));
     EXPECT_EQ(form.Properties[5].Value, TFormValue(TFormSet{}));
-    EXPECT_EQ(form.Properties[6].Value, TFormValue(TFormBinary{{0x0A, 0x0B, 0xFF}}));
+    // A value may stand on the line after its name; the property's line is the name's.
+    EXPECT_EQ(form.Properties[6].Value, TFormValue(TFormIdentifier{"Memo1"}));
     EXPECT_EQ(form.Properties[6].Line, 9);
 
     ASSERT_EQ(form.Children.size(), 2u);
@@ -60,11 +61,15 @@ TEST(ParseFormText, MalformedTextsAreReadErrorsNamingTheLine)
     };
     const Case cases[] = {
         {"object Form1: TForm1\n  Caption = 'open\nend\n", "line 2: unterminated string"},
-        {"object Form1: TForm1\n  Left = \nend\n", "line 4: 'end' expected"},
+        // A value left out is reported on its property's line, whatever follows.
+        {"object Form1: TForm1\n  Left = \nend\n", "line 2: value expected for Left"},
+        {"object Form1: TForm1\n  Left =\n  Top = 8\nend\n", "line 2: value expected for Left"},
+        {"object Form1: TForm1\n  Left =\n  object A: TButton\n  end\nend\n", "line 2: value expected for Left"},
+        {"object Form1: TForm1\n  Left =", "line 2: value expected for Left"},
+        {"object Form1: TForm1\n  Data = {0A}\nend\n", "line 2: value expected for Data"},
         {"object Form1: TForm1\n  Left 8\nend\n", "line 2: '=' expected"},
         {"object Form1: TForm1\n  object A: TButton\n  end\n", "'end' expected"},
         {"object Form1 TForm1\nend\n", "':' expected"},
-        {"object Form1: TForm1\n  Data = {ABC}\nend\n", "odd number"},
         {"object Form1: TForm1\n  Code = #300\nend\n", "character code"},
         {"object Form1: TForm1\nend\nobject Form2: TForm2\nend\n", "after the end"},
         {"", "'object' expected"},
