@@ -21,6 +21,8 @@
 # it again from the repository root (it finds the output folders from its own
 # place, so any working directory will do):
 #     python3 scripts/draw-pictures.py
+# With --check it writes nothing and fails when a file in the tree is not what
+# it draws (the native tests run it so).
 
 import math
 import os
@@ -462,6 +464,14 @@ def write(path, data):
         f.write(data)
 
 
+def same_as_file(path, data):
+    try:
+        with open(path, "rb") as f:
+            return f.read() == data
+    except FileNotFoundError:
+        return False
+
+
 # The glyph sizes: 48 pixels at 100 %, then 125, 150 and 200 %.
 GLYPH_SIZES = (48, 60, 72, 96)
 
@@ -470,8 +480,8 @@ def glyph_file_name(name, size):
     return name + ("" if size == 48 else "_%d" % size) + ".bmp"
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+def pictures(root):
+    """Every picture file, by its path, with the bytes drawn for it."""
     glyphs = [
         ("Information", draw_information),
         ("Exclamation", draw_exclamation),
@@ -486,10 +496,25 @@ def main():
             data = bmp_bytes(c)
             row_bytes = (size // 2 + 3) // 4 * 4
             assert len(data) == 14 + 40 + 64 + size * row_bytes
-            write(os.path.join(root, "ui", "pictures", glyph_file_name(name, size)), data)
-    write(os.path.join(root, "app", "Promptwright.ico"), ico_bytes(draw_icon()))
+            yield os.path.join(root, "ui", "pictures", glyph_file_name(name, size)), data
+    yield os.path.join(root, "app", "Promptwright.ico"), ico_bytes(draw_icon())
+
+
+def main(arguments):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if arguments == ["--check"]:
+        # Writes nothing; says which files differ from their drawing.
+        stale = [path for path, data in pictures(root) if not same_as_file(path, data)]
+        for path in stale:
+            print("not as drawn: " + os.path.relpath(path, root))
+        return 1 if stale else 0
+    if arguments:
+        print("usage: draw-pictures.py [--check]", file=sys.stderr)
+        return 2
+    for path, data in pictures(root):
+        write(path, data)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
