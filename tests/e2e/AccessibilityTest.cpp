@@ -2,6 +2,7 @@
 // speed buttons (Active Accessibility across processes), and the tips the
 // buttons show when the pointer rests on them.
 #include "PromptwrightTest.h"
+#include "SpokenNames.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -12,32 +13,6 @@
 using namespace e2e;
 
 namespace {
-
-// Each speed button by its name in the form description, and the name a
-// screen reader speaks for it.
-struct SpokenName {
-    const char* Button;
-    const char* Name;
-};
-const SpokenName SpokenNames[] = {
-    {"SpeedButton1", "Information"},
-    {"SpeedButton2", "Warning"},
-    {"SpeedButton3", "Question"},
-    {"SpeedButton4", "Error"},
-    {"SpeedButton5", "OK"},
-    {"SpeedButton11", "OK, Cancel: default OK"},
-    {"SpeedButton6", "OK, Cancel: default Cancel"},
-    {"SpeedButton7", "Yes, No: default Yes"},
-    {"SpeedButton8", "Yes, No: default No"},
-    {"SpeedButton9", "Abort, Retry, Ignore: default Abort"},
-    {"SpeedButton13", "Abort, Retry, Ignore: default Retry"},
-    {"SpeedButton14", "Abort, Retry, Ignore: default Ignore"},
-    {"SpeedButton15", "Retry, Cancel: default Retry"},
-    {"SpeedButton10", "Retry, Cancel: default Cancel"},
-    {"SpeedButton16", "Yes, No, Cancel: default Yes"},
-    {"SpeedButton17", "Yes, No, Cancel: default No"},
-    {"SpeedButton12", "Yes, No, Cancel: default Cancel"},
-};
 
 const IconButtonPlace* FindIcon(std::string_view Button)
 {

@@ -1,6 +1,7 @@
 // What a screen reader reads from the speed buttons, inside the process that
 // makes them: each answers WM_GETOBJECT with an IAccessible of its own (a
 // named push button, pressed while down), and shows its name as a tooltip.
+#include "SpokenNames.h"
 #include "TestForms.h"
 #include "Unit1.h"
 
@@ -14,32 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct NamedButton {
-    TSpeedButton* TForm1::*Button;
-    const char* Name;
-};
-
-// Every speed button of the main form and the name it is read by.
-const NamedButton NamedButtons[] = {
-    {&TForm1::SpeedButton1, "Information"},
-    {&TForm1::SpeedButton2, "Warning"},
-    {&TForm1::SpeedButton3, "Question"},
-    {&TForm1::SpeedButton4, "Error"},
-    {&TForm1::SpeedButton5, "OK"},
-    {&TForm1::SpeedButton11, "OK, Cancel: default OK"},
-    {&TForm1::SpeedButton6, "OK, Cancel: default Cancel"},
-    {&TForm1::SpeedButton7, "Yes, No: default Yes"},
-    {&TForm1::SpeedButton8, "Yes, No: default No"},
-    {&TForm1::SpeedButton9, "Abort, Retry, Ignore: default Abort"},
-    {&TForm1::SpeedButton13, "Abort, Retry, Ignore: default Retry"},
-    {&TForm1::SpeedButton14, "Abort, Retry, Ignore: default Ignore"},
-    {&TForm1::SpeedButton15, "Retry, Cancel: default Retry"},
-    {&TForm1::SpeedButton10, "Retry, Cancel: default Cancel"},
-    {&TForm1::SpeedButton16, "Yes, No, Cancel: default Yes"},
-    {&TForm1::SpeedButton17, "Yes, No, Cancel: default No"},
-    {&TForm1::SpeedButton12, "Yes, No, Cancel: default Cancel"},
-};
 
 // Owns one COM reference.
 template <class T>
@@ -149,18 +124,20 @@ protected:
     // that must read as pressed.
     void ExpectEveryButtonReads(const std::vector<TSpeedButton*>& Pressed)
     {
-        for (const NamedButton& named : NamedButtons) {
-            TSpeedButton* button = form->*named.Button;
-            SCOPED_TRACE(button->Name());
+        for (const SpokenName& spoken : SpokenNames) {
+            SCOPED_TRACE(spoken.Button);
+            TSpeedButton* button = Button(spoken.Button);
             const Reading reading = ReadWindow(button->Handle());
             ASSERT_EQ(reading.Result, S_OK);
-            EXPECT_EQ(reading.Name, named.Name);
+            EXPECT_EQ(reading.Name, spoken.Name);
             EXPECT_EQ(reading.Role, ROLE_SYSTEM_PUSHBUTTON);
             const bool pressed = std::find(Pressed.begin(), Pressed.end(), button) != Pressed.end();
             EXPECT_EQ((reading.State & STATE_SYSTEM_PRESSED) != 0, pressed);
             EXPECT_EQ(reading.State & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_UNAVAILABLE), 0);
         }
     }
+
+    TSpeedButton* Button(const char* Name) const { return dynamic_cast<TSpeedButton*>(form->FindComponent(Name)); }
 
     ComScope com;
     TForm1* form = nullptr;
@@ -321,8 +298,8 @@ TEST_F(Accessibility, EachSpeedButtonShowsItsNameAsATipOfTheFormsOneTooltip)
     const std::vector<HWND> toolTips = ToolTipsOwnedBy(form->Handle());
     ASSERT_EQ(toolTips.size(), 1u);
     EXPECT_EQ(SendMessageA(toolTips[0], TTM_GETTOOLCOUNT, 0, 0), 17);
-    for (const NamedButton& named : NamedButtons)
-        EXPECT_EQ(ToolText(toolTips[0], (form->*named.Button)->Handle()), named.Name);
+    for (const SpokenName& spoken : SpokenNames)
+        EXPECT_EQ(ToolText(toolTips[0], Button(spoken.Button)->Handle()), spoken.Name) << spoken.Button;
 }
 
 TEST(AccessibleName, IsTheCaptionWhenTheDescriptionGivesNone)
