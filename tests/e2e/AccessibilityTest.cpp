@@ -185,4 +185,22 @@ TEST_F(Accessibility, PointerRestingOnASpeedButtonShowsItsNameAsATip)
     WaitFor("no tip shown", [&] { return ShownTips(app->Program().Id()).empty(); });
 }
 
+TEST_F(Accessibility, ClickOnAButtonUnderAShownTipTakesEffect)
+{
+    // The tip of a grid cell shows below the pointer, over the cell below.
+    HWND above = Button("SpeedButton5");
+    HWND below = Button("SpeedButton11");
+    HoverAt(CentreOf(above));
+    HWND tip = nullptr;
+    WaitFor("the tip of SpeedButton5", [&] {
+        const auto tips = ShownTips(app->Program().Id());
+        tip = tips.size() == 1 ? tips[0] : nullptr;
+        return tip != nullptr;
+    });
+    const RECT covered = ScreenRectOf(tip);
+    ASSERT_TRUE(PtInRect(&covered, CentreOf(below))) << "the tip does not cover the cell below";
+    app->ClickSpeedButton(below, true);
+    EXPECT_EQ(app->GridButtonsDown(), std::vector<HWND>{below});
+}
+
 }  // namespace
