@@ -263,20 +263,20 @@ TEST_F(Accessibility, ChangesOfDownAreAnnouncedForBothButtons)
     UnhookWinEvent(hook);
 }
 
+BOOL CALLBACK CollectToolTip(HWND Window, LPARAM Found)
+{
+    char className[64] = {};
+    GetClassNameA(Window, className, sizeof className);
+    if (std::string(className) == TOOLTIPS_CLASSA)
+        reinterpret_cast<std::vector<HWND>*>(Found)->push_back(Window);
+    return TRUE;
+}
+
 // The tooltip controls owned by a window.
 std::vector<HWND> ToolTipsOwnedBy(HWND Owner)
 {
     std::vector<HWND> found;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND Window, LPARAM Found) -> BOOL {
-            char className[64] = {};
-            GetClassNameA(Window, className, sizeof className);
-            if (std::string(className) == TOOLTIPS_CLASSA)
-                reinterpret_cast<std::vector<HWND>*>(Found)->push_back(Window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(GetCurrentThreadId(), CollectToolTip, reinterpret_cast<LPARAM>(&found));
     std::erase_if(found, [&](HWND Window) { return GetWindow(Window, GW_OWNER) != Owner; });
     return found;
 }
