@@ -11,12 +11,18 @@
 # The four glyphs are 48 x 48, 4 bits per pixel, on light grey (191,191,191),
 # the colour the speed buttons treat as transparent (they read it from the
 # bottom-left pixel); each motif casts a grey shadow to its lower right.
+# Each glyph is also drawn for screens at 125, 150 and 200 % (60, 72 and 96
+# pixels: Information_60.bmp, Information_72.bmp, Information_96.bmp...), from
+# the same shapes scaled, with outlines, rims and shadows as many pixels wider
+# as the scale makes them; a program picks the size nearest to 48 x its scale.
 # Every shape is sampled at pixel centres with no anti-aliasing (there are only
 # 16 colours), and nothing depends on time or chance, so each run writes the
 # same bytes.  Python 3 standard library only.  After changing a drawing, run
 # it again from the repository root (it finds the output folders from its own
 # place, so any working directory will do):
 #     python3 scripts/draw-pictures.py
+# With --check it writes nothing and fails when a file in the tree is not what
+# it draws (the native tests run it so).
 
 import math
 import os
@@ -197,14 +203,24 @@ def arc_points(cx, cy, r, start_deg, end_deg, steps=48):
 # A canvas of palette indices, top row first.
 
 class Canvas:
-    def __init__(self, width, height, background):
+    """Drawings give their shapes in design units, 1 unit = 1 pixel of the
+    48 x 48 glyph; the canvas samples them at its own scale."""
+
+    def __init__(self, width, height, background, scale=1):
         self.width, self.height = width, height
+        self.scale = scale
         self.pixels = [[background] * width for _ in range(height)]
 
     def mask(self, shape):
+        s = self.scale
         return {(x, y)
                 for y in range(self.height) for x in range(self.width)
-                if shape.contains(x + 0.5, y + 0.5)}
+                if shape.contains((x + 0.5) / s, (y + 0.5) / s)}
+
+    def px(self, units):
+        """How many whole pixels a length of design units takes (at least
+        one): the width of an outline or a rim, a shadow's offset."""
+        return max(1, int(units * self.scale + 0.5))
 
     def paint(self, pixels, colour):
         for x, y in pixels:
@@ -245,6 +261,20 @@ def edge_pixels(pixels):
     return upper_left, lower_right
 
 
+def rings(pixels, count):
+    """The set's outermost count rings of pixels, peeled off one at a time so
+    that they are equally thick all the way round; each ring split as
+    edge_pixels splits it.  Returns the upper-left and lower-right parts."""
+    upper_left, lower_right = set(), set()
+    inner = pixels
+    for _ in range(count):
+        ring_upper_left, ring_lower_right = edge_pixels(inner)
+        upper_left |= ring_upper_left
+        lower_right |= ring_lower_right
+        inner = inner - ring_upper_left - ring_lower_right
+    return upper_left, lower_right
+
+
 # ---------------------------------------------------------------------------
 # The drawings.
 
@@ -255,9 +285,10 @@ def edge_pixels(pixels):
 def draw_balloon(c, body, shadow_offset, outline_upper_left, outline_lower_right):
     """Balloon with its shadow and its two-tone outline; returns its pixels."""
     pixels = c.mask(body)
-    c.paint(shifted(pixels, *shadow_offset) - pixels, GREY)
+    shadow = c.px(shadow_offset)
+    c.paint(shifted(pixels, shadow, shadow) - pixels, GREY)
     c.paint(pixels, WHITE)
-    upper_left, lower_right = edge_pixels(pixels)
+    upper_left, lower_right = rings(pixels, c.px(1))
     if outline_upper_left is not None:
         c.paint(upper_left, outline_upper_left)
     c.paint(lower_right, outline_lower_right)
@@ -270,7 +301,7 @@ def glyph_balloon(c):
     # side and a slanted right side meeting in a point.
     body = (RoundRect(4, 3, 41, 33, 10)
             | Polygon([(14, 31), (25, 31), (15, 40.5), (14, 40.5)]))
-    return draw_balloon(c, body, (3, 3), GREY, NEAR_BLACK)
+    return draw_balloon(c, body, 3, GREY, NEAR_BLACK)
 
 
 def round_dot(x_mid, y_mid, size):
@@ -278,8 +309,8 @@ def round_dot(x_mid, y_mid, size):
     return Circle(x_mid, y_mid, size / 2.0 + 0.25)
 
 
-def draw_information():
-    c = Canvas(48, 48, LIGHT_GREY)
+def draw_information(size=48):
+    c = Canvas(size, size, LIGHT_GREY, size / 48)
     glyph_balloon(c)
     x = 22.5                                     # centre of column 22
     dot = round_dot(x, 9.5, 5)                   # rows 7..11
@@ -290,8 +321,8 @@ def draw_information():
     return c
 
 
-def draw_question():
-    c = Canvas(48, 48, LIGHT_GREY)
+def draw_question(size=48):
+    c = Canvas(size, size, LIGHT_GREY, size / 48)
     glyph_balloon(c)
     x = 22.5
     # The hook: an arc from the lower left, over the top and down the right,
@@ -303,23 +334,29 @@ def draw_question():
     return c
 
 
-def draw_exclamation():
-    c = Canvas(48, 48, LIGHT_GREY)
+def draw_exclamation(size=48):
+    c = Canvas(size, size, LIGHT_GREY, size / 48)
     x = 22.5                                     # centre column of the apex
     top, base, half = 3, 40, 20
     triangle = Polygon([(x - 0.5, top), (x + 0.5, top),
                         (x + half, base), (x - half, base)])
     pixels = c.mask(triangle)
-    c.paint(shifted(pixels, 3, 3) - pixels, GREY)
+    shadow = c.px(3)
+    c.paint(shifted(pixels, shadow, shadow) - pixels, GREY)
     c.paint(pixels, YELLOW)
-    # One pixel per row on each slanted side; the left side in dark yellow,
-    # the right side and the whole base (its corners too) in black.
+    # One pixel per row on each slanted side (more on a larger glyph, peeled
+    # off one at a time); the left side in dark yellow, the right side and
+    # the whole base (its corners too) in black.
     left, dark = set(), set()
-    for px, py in pixels:
-        if (px, py + 1) not in pixels or (px + 1, py) not in pixels:
-            dark.add((px, py))
-        elif (px - 1, py) not in pixels:
-            left.add((px, py))
+    inner = pixels
+    for _ in range(c.px(1)):
+        for pixel in inner:
+            px, py = pixel
+            if (px, py + 1) not in inner or (px + 1, py) not in inner:
+                dark.add(pixel)
+            elif (px - 1, py) not in inner:
+                left.add(pixel)
+        inner = pixels - left - dark
     c.paint(left, DARK_YELLOW)
     c.paint(dark, NEAR_BLACK)
     # The mark: a bar narrowing from 5 to 3 pixels with a rounded top, and
@@ -331,19 +368,15 @@ def draw_exclamation():
     return c
 
 
-def draw_stop():
-    c = Canvas(48, 48, LIGHT_GREY)
+def draw_stop(size=48):
+    c = Canvas(size, size, LIGHT_GREY, size / 48)
     cx, cy, r = 22, 22, 19
     disc = c.mask(Circle(cx, cy, r))
-    c.paint(shifted(disc, 3, 3) - disc, GREY)
-    # The rim is the disc's outermost two rings of pixels, peeled off one at
-    # a time so that it is equally thick all the way round.
-    rim = set()
-    inner = disc
-    for _ in range(2):
-        ring = set().union(*edge_pixels(inner))
-        rim |= ring
-        inner = inner - ring
+    shadow = c.px(3)
+    c.paint(shifted(disc, shadow, shadow) - disc, GREY)
+    # The rim is the disc's outermost two rings of pixels (more on a larger
+    # glyph).
+    rim = set().union(*rings(disc, c.px(2)))
     c.paint(disc, RED)
     c.paint(rim, DARK_RED)
     arm = 8.5
@@ -360,7 +393,7 @@ def draw_icon():
     # upper left; the lower right is shaded black, with a grey shadow.
     body = (RoundRect(4, 4, 27, 22, 6)
             | Polygon([(11.5, 20), (19.5, 20), (15.5, 27)]))
-    draw_balloon(c, body, (2, 2), None, NEAR_BLACK)
+    draw_balloon(c, body, 2, None, NEAR_BLACK)
     x = 15.5
     dot = Rect(x - 1.5, 6, x + 1.5, 9)           # rows 6..8, 3 x 3
     stem = Rect(x - 1.5, 10, x + 1.5, 19)        # rows 10..18, 3 wide
@@ -431,23 +464,57 @@ def write(path, data):
         f.write(data)
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+def same_as_file(path, data):
+    try:
+        with open(path, "rb") as f:
+            return f.read() == data
+    except FileNotFoundError:
+        return False
+
+
+# The glyph sizes: 48 pixels at 100 %, then 125, 150 and 200 %.
+GLYPH_SIZES = (48, 60, 72, 96)
+
+
+def glyph_file_name(name, size):
+    return name + ("" if size == 48 else "_%d" % size) + ".bmp"
+
+
+def pictures(root):
+    """Every picture file, by its path, with the bytes drawn for it."""
     glyphs = [
-        ("Information", draw_information()),
-        ("Exclamation", draw_exclamation()),
-        ("Question", draw_question()),
-        ("Stop", draw_stop()),
+        ("Information", draw_information),
+        ("Exclamation", draw_exclamation),
+        ("Question", draw_question),
+        ("Stop", draw_stop),
     ]
-    for name, c in glyphs:
-        assert (c.width, c.height) == (48, 48)
-        assert PALETTE[c.get(0, 47)] == (191, 191, 191), name
-        data = bmp_bytes(c)
-        assert len(data) == 14 + 40 + 64 + 48 * 24 == 1270
-        write(os.path.join(root, "ui", "pictures", name + ".bmp"), data)
-    write(os.path.join(root, "app", "Promptwright.ico"), ico_bytes(draw_icon()))
+    for name, draw in glyphs:
+        for size in GLYPH_SIZES:
+            c = draw(size)
+            assert (c.width, c.height) == (size, size)
+            assert PALETTE[c.get(0, size - 1)] == (191, 191, 191), name
+            data = bmp_bytes(c)
+            row_bytes = (size // 2 + 3) // 4 * 4
+            assert len(data) == 14 + 40 + 64 + size * row_bytes
+            yield os.path.join(root, "ui", "pictures", glyph_file_name(name, size)), data
+    yield os.path.join(root, "app", "Promptwright.ico"), ico_bytes(draw_icon())
+
+
+def main(arguments):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if arguments == ["--check"]:
+        # Writes nothing; says which files differ from their drawing.
+        stale = [path for path, data in pictures(root) if not same_as_file(path, data)]
+        for path in stale:
+            print("not as drawn: " + os.path.relpath(path, root))
+        return 1 if stale else 0
+    if arguments:
+        print("usage: draw-pictures.py [--check]", file=sys.stderr)
+        return 2
+    for path, data in pictures(root):
+        write(path, data)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

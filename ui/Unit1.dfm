@@ -45,6 +45,7 @@ object Form1: TForm1
       GroupIndex = 1
       Down = True
       Glyph.FileName = 'Information.bmp'
+      AccessibleName = 'Information'
     end
     object SpeedButton2: TSpeedButton
       Left = 80
@@ -53,6 +54,7 @@ object Form1: TForm1
       Height = 57
       GroupIndex = 1
       Glyph.FileName = 'Exclamation.bmp'
+      AccessibleName = 'Warning'
     end
     object SpeedButton3: TSpeedButton
       Left = 144
@@ -61,6 +63,7 @@ object Form1: TForm1
       Height = 57
       GroupIndex = 1
       Glyph.FileName = 'Question.bmp'
+      AccessibleName = 'Question'
     end
     object SpeedButton4: TSpeedButton
       Left = 208
@@ -69,6 +72,7 @@ object Form1: TForm1
       Height = 57
       GroupIndex = 1
       Glyph.FileName = 'Stop.bmp'
+      AccessibleName = 'Error'
     end
   end
   object GroupBox2: TGroupBox
@@ -123,6 +127,7 @@ object Form1: TForm1
       GroupIndex = 3
       Down = True
       Caption = 'OK'
+      AccessibleName = 'OK'
     end
     object SpeedButton11: TSpeedButton
       Left = 8
@@ -132,6 +137,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'OK'
+      AccessibleName = 'OK, Cancel: default OK'
     end
     object SpeedButton6: TSpeedButton
       Left = 80
@@ -141,6 +147,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Annuler'
+      AccessibleName = 'OK, Cancel: default Cancel'
     end
     object SpeedButton8: TSpeedButton
       Left = 80
@@ -150,6 +157,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Non'
+      AccessibleName = 'Yes, No: default No'
     end
     object SpeedButton7: TSpeedButton
       Left = 8
@@ -159,6 +167,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Oui'
+      AccessibleName = 'Yes, No: default Yes'
     end
     object SpeedButton9: TSpeedButton
       Left = 8
@@ -168,6 +177,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Abandon'
+      AccessibleName = 'Abort, Retry, Ignore: default Abort'
     end
     object SpeedButton13: TSpeedButton
       Left = 80
@@ -177,6 +187,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Reessayer'
+      AccessibleName = 'Abort, Retry, Ignore: default Retry'
     end
     object SpeedButton14: TSpeedButton
       Left = 152
@@ -186,6 +197,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Ignorer'
+      AccessibleName = 'Abort, Retry, Ignore: default Ignore'
     end
     object SpeedButton10: TSpeedButton
       Left = 80
@@ -195,6 +207,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Annuler'
+      AccessibleName = 'Retry, Cancel: default Cancel'
     end
     object SpeedButton15: TSpeedButton
       Left = 8
@@ -204,6 +217,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Reessayer'
+      AccessibleName = 'Retry, Cancel: default Retry'
     end
     object SpeedButton16: TSpeedButton
       Left = 8
@@ -213,6 +227,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Oui'
+      AccessibleName = 'Yes, No, Cancel: default Yes'
     end
     object SpeedButton17: TSpeedButton
       Left = 80
@@ -222,6 +237,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Non'
+      AccessibleName = 'Yes, No, Cancel: default No'
     end
     object SpeedButton12: TSpeedButton
       Left = 152
@@ -231,6 +247,7 @@ object Form1: TForm1
       AllowAllUp = True
       GroupIndex = 3
       Caption = 'Annuler'
+      AccessibleName = 'Yes, No, Cancel: default Cancel'
     end
   end
   object Memo2: TMemo

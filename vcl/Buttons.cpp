@@ -2,6 +2,7 @@
 
 #include "Reader.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 namespace {
@@ -33,11 +34,53 @@ void TSpeedButton::SetDown(bool Down)
             if (auto* other = dynamic_cast<TSpeedButton*>(sibling);
                 other && other != this && other->groupIndex_ == groupIndex_ && other->down_) {
                 other->down_ = false;
-                if (other->Handle())
+                if (other->Handle()) {
                     InvalidateRect(other->Handle(), nullptr, FALSE);
+                    TAccessibleWindow::NotifyStateChange(other->Handle());
+                }
             }
-    if (Handle())
+    if (Handle()) {
         InvalidateRect(Handle(), nullptr, FALSE);
+        TAccessibleWindow::NotifyStateChange(Handle());
+    }
+}
+
+void TSpeedButton::Click()
+{
+    if (groupIndex_ != 0)
+        SetDown(!down_);
+}
+
+std::string TSpeedButton::AccessibleName() const
+{
+    return accessibleName_.empty() ? Text() : accessibleName_;
+}
+
+long TSpeedButton::AccessibleRole() const
+{
+    return ROLE_SYSTEM_PUSHBUTTON;
+}
+
+long TSpeedButton::AccessibleState() const
+{
+    long state = down_ ? STATE_SYSTEM_PRESSED : 0;  // never focusable: it never takes the focus
+    if (Handle() && !IsWindowVisible(Handle()))
+        state |= STATE_SYSTEM_INVISIBLE;
+    if (Handle() && !IsWindowEnabled(Handle()))
+        state |= STATE_SYSTEM_UNAVAILABLE;
+    return state;
+}
+
+std::string TSpeedButton::AccessibleDefaultAction() const
+{
+    return "Press";
+}
+
+void TSpeedButton::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    if (!accessibleName_.empty())
+        toolTip_.Attach(Handle(), accessibleName_);
 }
 
 void TSpeedButton::SetProperty(const TFormProperty& Property)
@@ -53,6 +96,8 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
         SetText(PropertyString(Property));
     else if (name == "Glyph.FileName")
         glyph_.LoadFromFileResource(PropertyString(Property));
+    else if (name == "AccessibleName")
+        accessibleName_ = PropertyString(Property);
     else
         TWinControl::SetProperty(Property);
 }
@@ -74,8 +119,8 @@ void TSpeedButton::Release(bool Inside)
 {
     tracking_ = false;
     pressed_ = false;
-    if (Inside && groupIndex_ != 0)
-        SetDown(!down_);
+    if (Inside)
+        Click();
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -108,6 +153,14 @@ LRESULT TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         return 0;
     case BM_GETCHECK:
         return down_ ? BST_CHECKED : BST_UNCHECKED;
+    case WM_GETOBJECT:
+        if (const LRESULT object = accessible_.Answer(Handle(), WParam, LParam))
+            return object;
+        break;
+    case WM_DESTROY:
+        accessible_.Disconnect();
+        toolTip_.Detach();
+        break;
     case WM_ERASEBKGND:
         return 1;  // WM_PAINT covers every pixel
     case WM_PAINT: {

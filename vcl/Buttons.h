@@ -1,25 +1,41 @@
 // The speed button: a latching button with a picture or a caption.
 #pragma once
 
+#include "Accessibility.h"
 #include "Controls.h"
+#include "ToolTips.h"
 
 // A speed button never takes the keyboard focus. A press takes effect when
 // the left button is released over it. Buttons with the same non-zero
 // GroupIndex and the same parent form a group in which at most one is down;
 // without AllowAllUp the down one stays down when clicked. It answers
 // BM_GETCHECK like a check box, so that other programs can read its state.
-class TSpeedButton : public TWinControl {
+// Screen readers find it as a push button, pressed while it is down, named by
+// its AccessibleName (its caption when it has none); a speed button with an
+// AccessibleName shows it as its tooltip.
+class TSpeedButton : public TWinControl, public TAccessibleControl {
 public:
     using TWinControl::TWinControl;
     VCL_CLASS_NAME("TSpeedButton")
 
     bool Down() const { return down_; }
     void SetDown(bool Down);
+    // What a click does: toggles Down within the rules of its group.
+    void Click();
+
+    std::string AccessibleName() const override;
+    long AccessibleRole() const override;
+    long AccessibleState() const override;
+    std::string AccessibleDefaultAction() const override;
+    void DoAccessibleDefaultAction() override { Click(); }
 
     void SetProperty(const TFormProperty& Property) override;
     // Down as read: it takes effect only in a group, known once all is read.
     void Loaded() override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+protected:
+    void CreateWnd() override;
 
 private:
     void Paint(HDC Dc);
@@ -33,6 +49,9 @@ private:
     bool tracking_ = false;  // the left button went down on it and is still held
     bool pressed_ = false;   // drawn pressed: tracking with the pointer over it
     TGlyph glyph_;
+    std::string accessibleName_;
+    TAccessibleWindow accessible_{*this};
+    TToolTip toolTip_;
 };
 
 // Makes TSpeedButton known to form descriptions.

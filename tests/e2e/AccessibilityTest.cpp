@@ -1,0 +1,206 @@
+// What a screen reader in another process reads from the running program's
+// speed buttons (Active Accessibility across processes), and the tips the
+// buttons show when the pointer rests on them.
+#include "PromptwrightTest.h"
+#include "SpokenNames.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace e2e;
+
+namespace {
+
+const IconButtonPlace* FindIcon(std::string_view Button)
+{
+    const auto found = std::find_if(IconRow.begin(), IconRow.end(), [&](const auto& i) { return i.Name == Button; });
+    return found == IconRow.end() ? nullptr : &*found;
+}
+
+const GridCellPlace* FindCell(std::string_view Button)
+{
+    const auto found = std::find_if(Grid.begin(), Grid.end(), [&](const auto& c) { return c.Name == Button; });
+    return found == Grid.end() ? nullptr : &*found;
+}
+
+// COM for the driver's thread, as a screen reader has it.
+class ComScope {
+public:
+    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ComScope()
+    {
+        if (SUCCEEDED(result_))
+            CoUninitialize();
+    }
+
+private:
+    HRESULT result_;
+};
+
+VARIANT Self()
+{
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+std::string Narrow(BSTR Text)
+{
+    const int size = static_cast<int>(SysStringLen(Text));
+    std::string result(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, Text, size, nullptr, 0, nullptr, nullptr)),
+                       '\0');
+    WideCharToMultiByte(CP_ACP, 0, Text, size, result.data(), static_cast<int>(result.size()), nullptr, nullptr);
+    SysFreeString(Text);
+    return result;
+}
+
+// A speed button as a screen reader in this process reads it.
+struct Reading {
+    std::string Name;
+    long Role = 0;
+    long State = 0;
+};
+
+class AccessibleButton {
+public:
+    explicit AccessibleButton(HWND Window)
+    {
+        const HRESULT result = AccessibleObjectFromWindow(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                                          reinterpret_cast<void**>(&object_));
+        if (FAILED(result))
+            throw DriverError("AccessibleObjectFromWindow failed for " + Describe(Window) + ": " +
+                              std::to_string(result));
+    }
+    ~AccessibleButton() { object_->Release(); }
+    AccessibleButton(const AccessibleButton&) = delete;
+    AccessibleButton& operator=(const AccessibleButton&) = delete;
+
+    Reading Read() const
+    {
+        Reading reading;
+        BSTR name = nullptr;
+        Check(object_->get_accName(Self(), &name), "get_accName");
+        reading.Name = Narrow(name);
+        VARIANT value;
+        VariantInit(&value);
+        Check(object_->get_accRole(Self(), &value), "get_accRole");
+        reading.Role = value.lVal;
+        Check(object_->get_accState(Self(), &value), "get_accState");
+        reading.State = value.lVal;
+        return reading;
+    }
+    void DoDefaultAction() const { Check(object_->accDoDefaultAction(Self()), "accDoDefaultAction"); }
+
+private:
+    static void Check(HRESULT Result, const char* What)
+    {
+        if (Result != S_OK)
+            throw DriverError(std::string(What) + " answered " + std::to_string(Result));
+    }
+    IAccessible* object_ = nullptr;
+};
+
+class Accessibility : public PromptwrightTest {
+protected:
+    void SetUp() override { app = Promptwright::StartReady(); }
+
+    HWND Button(const char* Name) const
+    {
+        if (const IconButtonPlace* icon = FindIcon(Name))
+            return app->IconButton(*icon);
+        return app->GridButton(*FindCell(Name));
+    }
+
+    // Every speed button reads as a push button with its name, pressed
+    // exactly while it is down (as BM_GETCHECK tells).
+    void ExpectEveryButtonReads(const std::vector<const char*>& Pressed)
+    {
+        for (const SpokenName& spoken : SpokenNames) {
+            SCOPED_TRACE(spoken.Button);
+            HWND window = Button(spoken.Button);
+            const Reading reading = AccessibleButton(window).Read();
+            EXPECT_EQ(reading.Name, spoken.Name);
+            EXPECT_EQ(reading.Role, ROLE_SYSTEM_PUSHBUTTON);
+            const bool pressed =
+                std::find_if(Pressed.begin(), Pressed.end(), [&](const char* p) { return std::string_view(p) == spoken.Button; }) !=
+                Pressed.end();
+            EXPECT_EQ((reading.State & STATE_SYSTEM_PRESSED) != 0, pressed);
+            EXPECT_EQ(Promptwright::IsDown(window), pressed);
+        }
+    }
+
+    ComScope com;
+};
+
+TEST_F(Accessibility, EverySpeedButtonReadsAsANamedPushButtonBeforeAndAfterAChoice)
+{
+    ExpectEveryButtonReads({"SpeedButton1", "SpeedButton5"});
+    app->ChooseIcon(*FindIcon("SpeedButton2"));
+    app->ChooseCell(FindCell("SpeedButton17"));
+    ExpectEveryButtonReads({"SpeedButton2", "SpeedButton17"});
+    app->ChooseCell(nullptr);
+    ExpectEveryButtonReads({"SpeedButton2"});
+}
+
+TEST_F(Accessibility, DefaultActionFromAnotherProcessMakesTheChoice)
+{
+    AccessibleButton cell(Button("SpeedButton9"));
+    cell.DoDefaultAction();
+    EXPECT_TRUE(Promptwright::IsDown(Button("SpeedButton9")));
+    EXPECT_FALSE(Promptwright::IsDown(Button("SpeedButton5")));
+    EXPECT_TRUE(cell.Read().State & STATE_SYSTEM_PRESSED);
+    // The command then shows the box of that choice.
+    const MessageBoxView box = app->OpenTestDisplay(Command::Cpp);
+    EXPECT_EQ(box.ButtonIds(), (std::vector<int>{IDABORT, IDRETRY, IDIGNORE}));
+    app->FinishCommand(box, IDABORT, Command::Cpp);
+}
+
+// The process's tooltip windows that are shown.
+std::vector<HWND> ShownTips(DWORD ProcessId)
+{
+    std::vector<HWND> shown;
+    for (HWND tip : TopLevelWindows(ProcessId, TOOLTIPS_CLASSA))
+        if (IsWindowVisible(tip))
+            shown.push_back(tip);
+    return shown;
+}
+
+TEST_F(Accessibility, PointerRestingOnASpeedButtonShowsItsNameAsATip)
+{
+    for (const SpokenName& spoken : SpokenNames) {
+        SCOPED_TRACE(spoken.Button);
+        HoverAt(CentreOf(Button(spoken.Button)));
+        WaitFor(std::string("the tip \"") + spoken.Name + "\"", [&] {
+            const auto tips = ShownTips(app->Program().Id());
+            return tips.size() == 1 && WindowText(tips[0]) == spoken.Name;
+        });
+    }
+    // Away from the buttons, no tip is shown.
+    HoverAt(ClientToScreenPoint(app->Form(), 4, 4));
+    WaitFor("no tip shown", [&] { return ShownTips(app->Program().Id()).empty(); });
+}
+
+TEST_F(Accessibility, ClickOnAButtonUnderAShownTipTakesEffect)
+{
+    // The tip of a grid cell shows below the pointer, over the cell below.
+    HWND above = Button("SpeedButton5");
+    HWND below = Button("SpeedButton11");
+    HoverAt(CentreOf(above));
+    HWND tip = nullptr;
+    WaitFor("the tip of SpeedButton5", [&] {
+        const auto tips = ShownTips(app->Program().Id());
+        tip = tips.size() == 1 ? tips[0] : nullptr;
+        return tip != nullptr;
+    });
+    const RECT covered = ScreenRectOf(tip);
+    ASSERT_TRUE(PtInRect(&covered, CentreOf(below))) << "the tip does not cover the cell below";
+    app->ClickSpeedButton(below, true);
+    EXPECT_EQ(app->GridButtonsDown(), std::vector<HWND>{below});
+}
+
+}  // namespace
