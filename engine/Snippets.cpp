@@ -28,56 +28,41 @@ constexpr TEscapes CppEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\
 // Free Pascal takes Ctrl+Z for the end of the source file.
 constexpr TEscapes DelphiEscapes{{{'\'', "''"}, {'\r', "'+#13+'"}, {'\n', "'+#10+'"}, {'\x1A', "'+#26+'"}}};
 
-// Text is tested for special bytes a word of eight bytes at a time, and four
-// words, a stretch, at once: where special bytes are dense nearly every
-// stretch holds one, so that the test seldom changes its answer and seldom
-// costs a mispredicted branch.
+// Text is tested for special bytes eight at a time, a word, and four words,
+// a stretch, at once: where special bytes are dense nearly every stretch
+// holds one, so that the test seldom changes its answer and seldom costs a
+// mispredicted branch.
 using TWord = std::uint64_t;
 constexpr std::size_t WordSize = sizeof(TWord);
 constexpr std::size_t Stretch = 4 * WordSize;
+using TRepeated = std::array<TWord, std::tuple_size_v<TEscapes>>;  // each special byte in every byte of a word
 
 constexpr TWord EveryByte(unsigned char Byte)
 {
     return TWord{0x0101010101010101} * Byte;
 }
 
-// Whether a stretch holds one of the four special bytes. The classic test for
-// a zero byte, in its exact form, applied to the word xor each special byte
-// repeated: for a byte b below 0x80 and x = (b ^ s) & 0x7F, x + 0x7F has its
+// Whether the stretch at From holds a special byte. The classic test for a
+// zero byte, in its exact form, applied to each word xor each special byte
+// repeated: for a byte b below 0x80 and x = (b & 0x7F) ^ s, x + 0x7F has its
 // high bit clear exactly when b == s, and never carries into the next byte.
 // As every special byte lies below 0x80, the low seven bits are taken once
 // for all four, and a byte at or above 0x80 is ruled out once.
-class TSpecialTest {
-public:
-    constexpr explicit TSpecialTest(const TEscapes& Escapes)
-    {
-        for (std::size_t i = 0; i < Escapes.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(Escapes[i].Byte);
-            if (byte >= 0x80)
-                throw "a special byte at or above 0x80";  // stops the constant's evaluation
-            Repeated[i] = EveryByte(byte);
-        }
+bool HoldsSpecial(const char* From, const TRepeated& Specials)
+{
+    constexpr TWord Low7 = EveryByte(0x7F), High = EveryByte(0x80);
+    TWord highs = High;  // a high bit is cleared where that byte of a word is special
+    for (std::size_t at = 0; at < Stretch; at += WordSize) {
+        TWord word;
+        std::memcpy(&word, From + at, WordSize);
+        const TWord low = word & Low7;
+        TWord noneEqual = High;
+        for (TWord special : Specials)
+            noneEqual &= (low ^ special) + Low7;
+        highs &= noneEqual | word;
     }
-
-    bool Holds(const char* From) const
-    {
-        constexpr TWord Low7 = EveryByte(0x7F), High = EveryByte(0x80);
-        TWord highs = High;  // a byte's high bit is cleared where that byte of a word is special
-        for (std::size_t at = 0; at < Stretch; at += WordSize) {
-            TWord word;
-            std::memcpy(&word, From + at, WordSize);
-            const TWord low = word & Low7;
-            TWord noneEqual = High;
-            for (TWord repeated : Repeated)
-                noneEqual &= (low ^ repeated) + Low7;
-            highs &= noneEqual | word;
-        }
-        return highs != High;
-    }
-
-private:
-    std::array<TWord, std::tuple_size_v<TEscapes>> Repeated{};  // each special byte in every byte of a word
-};
+    return highs != High;
+}
 
 // Writes text into a literal in one pass: a stretch without a special byte
 // is copied whole, a stretch with one byte by byte from a table of what each
@@ -85,18 +70,20 @@ private:
 // that text dense in special bytes costs no call per byte.
 class TEscaper {
 public:
-    constexpr explicit TEscaper(const TEscapes& Escapes) : Test(Escapes)
+    constexpr explicit TEscaper(const TEscapes& Escapes)
     {
         for (int byte = 0; byte < 256; ++byte) {
             Text[byte][0] = static_cast<char>(byte);
             Size[byte] = 1;
         }
-        for (const TEscape& escape : Escapes) {
-            const auto byte = static_cast<unsigned char>(escape.Byte);
-            if (escape.Written.size() > WordSize)
-                throw "an escape longer than a word";  // stops the constant's evaluation
-            escape.Written.copy(Text[byte].data(), escape.Written.size());
-            Size[byte] = static_cast<unsigned char>(escape.Written.size());
+        for (std::size_t i = 0; i < Escapes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(Escapes[i].Byte);
+            const std::string_view written = Escapes[i].Written;
+            if (byte >= 0x80 || written.size() > WordSize)
+                throw "HoldsSpecial and the table take neither";  // stops the constant's evaluation
+            Specials[i] = EveryByte(byte);
+            written.copy(Text[byte].data(), written.size());
+            Size[byte] = static_cast<unsigned char>(written.size());
         }
     }
 
@@ -104,7 +91,7 @@ public:
 
     void Append(std::string& Out, std::string_view Literal) const
     {
-        const TSpecialTest test = Test;  // a copy stays in registers: the block's bytes may alias members
+        const TRepeated specials = Specials;  // a copy stays in registers: the block's bytes may alias members
         char block[2048];
         std::size_t used = 0;
         // Room for a stretch whose every byte is written as a whole word.
@@ -114,9 +101,9 @@ public:
                 used = 0;
             }
         };
-        auto copy = [&](const char* From, std::size_t Count) {
-            std::memcpy(block + used, From, Count);
-            used += Count;
+        auto copy = [&](const char* From, const char* To) {
+            std::memcpy(block + used, From, static_cast<std::size_t>(To - From));
+            used += static_cast<std::size_t>(To - From);
         };
         auto escape = [&](const char* From, const char* To) {
             for (; From != To; ++From) {
@@ -130,23 +117,23 @@ public:
         const char* const end = in + Literal.size();
         for (; end - in >= static_cast<std::ptrdiff_t>(Stretch); in += Stretch) {
             makeRoom();
-            if (test.Holds(in))
+            if (HoldsSpecial(in, specials))
                 escape(in, in + Stretch);
             else
-                copy(in, Stretch);
+                copy(in, in + Stretch);
         }
         // The last bytes, fewer than a stretch, are tested with the text's
         // last stretch where it has one.
         makeRoom();
-        if (Literal.size() >= Stretch && !test.Holds(end - Stretch))
-            copy(in, static_cast<std::size_t>(end - in));
+        if (Literal.size() >= Stretch && !HoldsSpecial(end - Stretch, specials))
+            copy(in, end);
         else
             escape(in, end);
         Out.append(block, used);
     }
 
 private:
-    TSpecialTest Test;
+    TRepeated Specials{};
     // What each byte, by its unsigned value, becomes: itself or its escape.
     // Each text is a word long, so that it is copied whole; only its first
     // Size bytes are kept.
