@@ -36,10 +36,10 @@ public:
     const std::vector<TComponent*>& Components() const { return components_; }
     TComponent* FindComponent(std::string_view Name) const;
 
-    // Reading a form description: the object that holds it in the
-    // description, one property, one event, then Loaded once every component
-    // read is set (a value that depends on others is kept until then).
-    // Unknown names are read errors.
+    // Reading a form description (Reader.h): the parent component (the
+    // object around this one in the text), each property and event, then
+    // Loaded once every component read is set; a value that depends on others
+    // is kept until then. Unknown names are read errors.
     virtual void SetParentComponent(TComponent* /*Parent*/) {}
     virtual void SetProperty(const TFormProperty& Property);
     virtual void SetEvent(const std::string& Name, TNotifyEvent Handler);
