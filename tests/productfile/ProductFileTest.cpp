@@ -292,13 +292,16 @@ void ReplaceIn(std::span<std::uint8_t> Part, const Bytes& From, const Bytes& To)
 
 void Replace(Bytes& File, const Bytes& From, const Bytes& To) { ReplaceIn(File, From, To); }
 
-// The one resource of that type and name in the file.
+// The one resource of that type and name in the file, its bytes within File
+// (the image that found it reads a copy).
 Resource ResourceIn(const Bytes& File, const ResourceId& Type, const ResourceId& Name)
 {
     const auto found = PeImage(File).FindResources(Type, Name);
     if (found.size() != 1)
         throw std::logic_error("the product has not one resource " + ToString(Name));
-    return found.front();
+    Resource resource = found.front();
+    resource.Bytes = std::span(File).subspan(resource.DataOffset, resource.Bytes.size());
+    return resource;
 }
 
 std::span<std::uint8_t> DataOf(Bytes& File, const Resource& R)
