@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks and prints their figures (they assert nothing):
 #  - snippet generator throughput against the floor of joining the lines;
+#  - time to read a message-box call back from 1 MB and 10 MB of clipboard;
 #  - the program file's size;
 #  - start-up to first activation against a minimal Win32 program, under Wine;
 #  - resident memory of the running program, read from /proc;
@@ -21,6 +22,9 @@ done
 
 echo "== snippet generators"
 "$root/build/native/bench/bench_snippets"
+
+echo "== reading a call back"
+"$root/build/native/bench/bench_call_reader"
 
 echo "== program file"
 for p in win32 win64; do

@@ -30,14 +30,19 @@ constexpr std::optional<TBoxIcon> Exclamation = TBoxIcon::biExclamation;
 constexpr std::optional<TBoxIcon> Question = TBoxIcon::biQuestion;
 constexpr std::optional<TBoxIcon> Stop = TBoxIcon::biStop;
 
-std::string Utf8ForMessages(std::u16string_view Text)
+// For failure messages: printable ASCII as it is, any other unit as \uXXXX.
+std::string Printable(std::u16string_view Text)
 {
+    static const char Digits[] = "0123456789ABCDEF";
     std::string out;
     for (char16_t c : Text) {
-        if (c < 0x80)
+        if (c >= 0x20 && c < 0x7F) {
             out.push_back(static_cast<char>(c));
-        else
-            out += "\\u{" + std::to_string(static_cast<unsigned>(c)) + "}";
+            continue;
+        }
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out.push_back(Digits[(c >> shift) & 15]);
     }
     return out;
 }
@@ -229,10 +234,10 @@ TEST_P(ReadsCall, GivesIconCellCaptionAndLines)
     const TReadCall& read = std::get<TReadCall>(reading);
     EXPECT_EQ(read.Icon, c.Icon);
     EXPECT_EQ(read.Cell, c.Cell);
-    EXPECT_EQ(read.Caption, c.Caption) << Utf8ForMessages(read.Caption);
+    EXPECT_EQ(read.Caption, c.Caption) << Printable(read.Caption);
     ASSERT_EQ(read.Lines.size(), c.Lines.size());
     for (std::size_t i = 0; i < c.Lines.size(); ++i)
-        EXPECT_EQ(read.Lines[i], c.Lines[i]) << "line " << i << ": " << Utf8ForMessages(read.Lines[i]);
+        EXPECT_EQ(read.Lines[i], c.Lines[i]) << "line " << i << ": " << Printable(read.Lines[i]);
     // A call without an icon is read all the same, with a word on the icon.
     if (c.Icon)
         EXPECT_EQ(read.Note, "");
@@ -578,7 +583,7 @@ TEST(CallReaderLarge, MegabyteOfNoiseHasNoCall)
         while (text.size() < (1u << 20))
             text += pattern;
         const TCallReading reading = ReadMessageBoxCall(text);
-        ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << Utf8ForMessages(pattern);
+        ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << Printable(pattern);
         EXPECT_NE(std::get<TReadRefusal>(reading).Message.find("No message-box call found"), std::string::npos);
     }
     const TCallReading reading = ReadMessageBoxCall(noise);
@@ -595,7 +600,7 @@ TEST(CallReaderLarge, MegabyteInsideACallIsRefusedOnce)
         while (text.size() < (1u << 20))
             text += pattern;
         const TCallReading reading = ReadMessageBoxCall(text);
-        ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << Utf8ForMessages(pattern);
+        ASSERT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << Printable(pattern);
         EXPECT_LT(std::get<TReadRefusal>(reading).Message.size(), 300u);
     }
 }
