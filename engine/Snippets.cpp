@@ -7,20 +7,24 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// A byte that cannot stand as itself inside a literal, and what the literal
-// holds in its place.
+// A character that cannot stand as itself inside a literal, and what the
+// literal holds in its place.
 struct TEscape {
     char Byte;
     std::string_view Written;
 };
 
-// Each language has four such bytes. The message lines are joined by a line
-// feed, so the line feed's escape is also what stands between two lines.
+// Each single-byte language has four such bytes. The message lines are
+// joined by a line feed, so the line feed's escape is also what stands
+// between two lines.
 using TEscapes = std::array<TEscape, 4>;
 
 constexpr TEscapes CppEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\n', "\\n"}}};
@@ -28,41 +32,125 @@ constexpr TEscapes CppEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\
 // Free Pascal takes Ctrl+Z for the end of the source file.
 constexpr TEscapes DelphiEscapes{{{'\'', "''"}, {'\r', "'+#13+'"}, {'\n', "'+#10+'"}, {'\x1A', "'+#26+'"}}};
 
-// Text is tested for special bytes eight at a time, a word, and four words,
-// a stretch, at once: where special bytes are dense nearly every stretch
-// holds one, so that the test seldom changes its answer and seldom costs a
-// mispredicted branch.
+// The wide-text languages, C, C++ and C# alike, name these five and write
+// every other character outside printable ASCII by its number.
+using TWideEscapes = std::array<TEscape, 5>;
+
+constexpr TWideEscapes WideEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\n', "\\n"}, {'\t', "\\t"}}};
+
+// How a language writes a character by its number where it must. Single-byte
+// languages write every byte without an escape as itself. C and C++ write
+// control characters (C0, DEL, C1) as three octal digits, since their
+// universal character names may not name one, and any other character as
+// \uXXXX, or \UXXXXXXXX for a pair of surrogates. C# writes every UTF-16
+// unit as \uXXXX.
+enum class TNumbering { None, C, CSharp };
+
+// Text is written a word of eight bytes at a time.
 using TWord = std::uint64_t;
 constexpr std::size_t WordSize = sizeof(TWord);
+
+constexpr char HexDigit(unsigned Value)
+{
+    return "0123456789ABCDEF"[Value & 15];
+}
+
+// A character below 0x100 as three octal digits: C reads at most three, so
+// that no digit after it is taken in.
+constexpr std::array<char, 4> OctalEscape(unsigned C)
+{
+    return {'\\', static_cast<char>('0' + ((C >> 6) & 3)), static_cast<char>('0' + ((C >> 3) & 7)),
+            static_cast<char>('0' + (C & 7))};
+}
+
+// What each character below 0x100 becomes inside a literal: itself, its
+// escape, or its number. Each text is a word long, so that it is copied
+// whole; only its first Size bytes are kept.
+struct TEscapeTable {
+    constexpr TEscapeTable(std::span<const TEscape> Escapes, TNumbering Numbering)
+    {
+        for (unsigned c = 0; c < 256; ++c) {
+            const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+            if (Numbering == TNumbering::None || (c >= 0x20 && c < 0x7F)) {
+                const char itself = static_cast<char>(c);
+                Set(c, {&itself, 1});
+            } else if (Numbering == TNumbering::C && control) {
+                const std::array<char, 4> octal = OctalEscape(c);
+                Set(c, {octal.data(), octal.size()});
+            } else {
+                const char number[] = {'\\', 'u', '0', '0', HexDigit(c >> 4), HexDigit(c)};
+                Set(c, {number, sizeof number});
+            }
+        }
+        for (const TEscape& escape : Escapes) {
+            if (escape.Written.size() > WordSize)
+                throw "an escape longer than a word";  // stops the constant's evaluation
+            Set(static_cast<unsigned char>(escape.Byte), escape.Written);
+        }
+    }
+
+    std::string_view operator[](unsigned char C) const { return {Text[C].data(), Size[C]}; }
+
+    alignas(WordSize) std::array<std::array<char, WordSize>, 256> Text{};
+    std::array<unsigned char, 256> Size{};
+
+private:
+    constexpr void Set(unsigned C, std::string_view Written)
+    {
+        Text[C] = {};
+        Written.copy(Text[C].data(), Written.size());
+        Size[C] = static_cast<unsigned char>(Written.size());
+    }
+};
+
+// Text is tested for special bytes a word at a time, and four words, a
+// stretch, at once: where special bytes are dense nearly every stretch holds
+// one, so that the test seldom changes its answer and seldom costs a
+// mispredicted branch.
 constexpr std::size_t Stretch = 4 * WordSize;
-using TRepeated = std::array<TWord, std::tuple_size_v<TEscapes>>;  // each special byte in every byte of a word
 
 constexpr TWord EveryByte(unsigned char Byte)
 {
     return TWord{0x0101010101010101} * Byte;
 }
 
-// Whether the stretch at From holds a special byte. The classic test for a
-// zero byte, in its exact form, applied to each word xor each special byte
-// repeated: for a byte b below 0x80 and x = (b & 0x7F) ^ s, x + 0x7F has its
+// Whether a stretch holds one of the four special bytes. The classic test for
+// a zero byte, in its exact form, applied to the word xor each special byte
+// repeated: for a byte b below 0x80 and x = (b ^ s) & 0x7F, x + 0x7F has its
 // high bit clear exactly when b == s, and never carries into the next byte.
 // As every special byte lies below 0x80, the low seven bits are taken once
 // for all four, and a byte at or above 0x80 is ruled out once.
-bool HoldsSpecial(const char* From, const TRepeated& Specials)
-{
-    constexpr TWord Low7 = EveryByte(0x7F), High = EveryByte(0x80);
-    TWord highs = High;  // a high bit is cleared where that byte of a word is special
-    for (std::size_t at = 0; at < Stretch; at += WordSize) {
-        TWord word;
-        std::memcpy(&word, From + at, WordSize);
-        const TWord low = word & Low7;
-        TWord noneEqual = High;
-        for (TWord special : Specials)
-            noneEqual &= (low ^ special) + Low7;
-        highs &= noneEqual | word;
+class TSpecialTest {
+public:
+    constexpr explicit TSpecialTest(const TEscapes& Escapes)
+    {
+        for (std::size_t i = 0; i < Escapes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(Escapes[i].Byte);
+            if (byte >= 0x80)
+                throw "a special byte at or above 0x80";  // stops the constant's evaluation
+            Repeated[i] = EveryByte(byte);
+        }
     }
-    return highs != High;
-}
+
+    bool Holds(const char* From) const
+    {
+        constexpr TWord Low7 = EveryByte(0x7F), High = EveryByte(0x80);
+        TWord highs = High;  // a byte's high bit is cleared where that byte of a word is special
+        for (std::size_t at = 0; at < Stretch; at += WordSize) {
+            TWord word;
+            std::memcpy(&word, From + at, WordSize);
+            const TWord low = word & Low7;
+            TWord noneEqual = High;
+            for (TWord repeated : Repeated)
+                noneEqual &= (low ^ repeated) + Low7;
+            highs &= noneEqual | word;
+        }
+        return highs != High;
+    }
+
+private:
+    std::array<TWord, std::tuple_size_v<TEscapes>> Repeated{};  // each special byte in every byte of a word
+};
 
 // Writes text into a literal in one pass: a stretch without a special byte
 // is copied whole, a stretch with one byte by byte from a table of what each
@@ -70,28 +158,13 @@ bool HoldsSpecial(const char* From, const TRepeated& Specials)
 // that text dense in special bytes costs no call per byte.
 class TEscaper {
 public:
-    constexpr explicit TEscaper(const TEscapes& Escapes)
-    {
-        for (int byte = 0; byte < 256; ++byte) {
-            Text[byte][0] = static_cast<char>(byte);
-            Size[byte] = 1;
-        }
-        for (std::size_t i = 0; i < Escapes.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(Escapes[i].Byte);
-            const std::string_view written = Escapes[i].Written;
-            if (byte >= 0x80 || written.size() > WordSize)
-                throw "HoldsSpecial and the table take neither";  // stops the constant's evaluation
-            Specials[i] = EveryByte(byte);
-            written.copy(Text[byte].data(), written.size());
-            Size[byte] = static_cast<unsigned char>(written.size());
-        }
-    }
+    constexpr explicit TEscaper(const TEscapes& Escapes) : Test(Escapes), Table(Escapes, TNumbering::None) {}
 
-    std::string_view LineSeparator() const { return {Text['\n'].data(), Size['\n']}; }
+    std::string_view LineSeparator() const { return Table['\n']; }
 
     void Append(std::string& Out, std::string_view Literal) const
     {
-        const TRepeated specials = Specials;  // a copy stays in registers: the block's bytes may alias members
+        const TSpecialTest test = Test;  // a copy stays in registers: the block's bytes may alias members
         char block[2048];
         std::size_t used = 0;
         // Room for a stretch whose every byte is written as a whole word.
@@ -101,15 +174,15 @@ public:
                 used = 0;
             }
         };
-        auto copy = [&](const char* From, const char* To) {
-            std::memcpy(block + used, From, static_cast<std::size_t>(To - From));
-            used += static_cast<std::size_t>(To - From);
+        auto copy = [&](const char* From, std::size_t Count) {
+            std::memcpy(block + used, From, Count);
+            used += Count;
         };
         auto escape = [&](const char* From, const char* To) {
             for (; From != To; ++From) {
                 const auto byte = static_cast<unsigned char>(*From);
-                std::memcpy(block + used, Text[byte].data(), WordSize);
-                used += Size[byte];
+                std::memcpy(block + used, Table.Text[byte].data(), WordSize);
+                used += Table.Size[byte];
             }
         };
 
@@ -117,32 +190,89 @@ public:
         const char* const end = in + Literal.size();
         for (; end - in >= static_cast<std::ptrdiff_t>(Stretch); in += Stretch) {
             makeRoom();
-            if (HoldsSpecial(in, specials))
+            if (test.Holds(in))
                 escape(in, in + Stretch);
             else
-                copy(in, in + Stretch);
+                copy(in, Stretch);
         }
         // The last bytes, fewer than a stretch, are tested with the text's
         // last stretch where it has one.
         makeRoom();
-        if (Literal.size() >= Stretch && !HoldsSpecial(end - Stretch, specials))
-            copy(in, end);
+        if (Literal.size() >= Stretch && !test.Holds(end - Stretch))
+            copy(in, static_cast<std::size_t>(end - in));
         else
             escape(in, end);
         Out.append(block, used);
     }
 
 private:
-    TRepeated Specials{};
-    // What each byte, by its unsigned value, becomes: itself or its escape.
-    // Each text is a word long, so that it is copied whole; only its first
-    // Size bytes are kept.
-    alignas(WordSize) std::array<std::array<char, WordSize>, 256> Text{};
-    std::array<unsigned char, 256> Size{};
+    TSpecialTest Test;
+    TEscapeTable Table;  // what each byte, by its unsigned value, becomes
 };
 
 constexpr TEscaper CppEscaper{CppEscapes};
 constexpr TEscaper DelphiEscaper{DelphiEscapes};
+
+bool IsAsciiHexDigit(char16_t C)
+{
+    return (C >= u'0' && C <= u'9') || (C >= u'a' && C <= u'f') || (C >= u'A' && C <= u'F');
+}
+
+// Writes UTF-16 text into a wide literal as ASCII, by the same table below
+// 0x100 and by number above. In C and C++ two neighbours need care: a '?'
+// after a '?' is written "\?", so that no trigraph forms where trigraphs are
+// on, and a surrogate without its partner, which has no universal character
+// name, is written \xXXXX, so that a hex digit after it is written in octal
+// rather than taken into it.
+class TUnicodeEscaper {
+public:
+    constexpr TUnicodeEscaper(const TWideEscapes& Escapes, TNumbering Numbering)
+        : Table(Escapes, Numbering), CodePoints(Numbering == TNumbering::C)
+    {
+    }
+
+    std::string_view LineSeparator() const { return Table['\n']; }
+
+    void Append(std::string& Out, std::u16string_view Literal) const
+    {
+        bool hexOpen = false;  // the last escape was \x, which takes any hex digit after it
+        for (std::size_t i = 0; i < Literal.size(); ++i) {
+            const char16_t unit = Literal[i];
+            const bool afterHex = std::exchange(hexOpen, false);
+            if (unit < 0x100) {
+                if (CodePoints && unit == u'?' && i > 0 && Literal[i - 1] == u'?')
+                    Out.append("\\?");
+                else if (afterHex && IsAsciiHexDigit(unit))
+                    Out.append(OctalEscape(unit).data(), 4);
+                else
+                    Out.append(Table[static_cast<unsigned char>(unit)]);
+            } else if (!CodePoints || unit < 0xD800 || unit > 0xDFFF) {
+                AppendNumber(Out, "\\u", unit, 4);
+            } else if (const char16_t next = i + 1 < Literal.size() ? Literal[i + 1] : 0;
+                       unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+                AppendNumber(Out, "\\U", 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (next - 0xDC00), 8);
+                ++i;
+            } else {
+                AppendNumber(Out, "\\x", unit, 4);
+                hexOpen = true;
+            }
+        }
+    }
+
+private:
+    static void AppendNumber(std::string& Out, std::string_view Escape, char32_t Value, int Digits)
+    {
+        Out.append(Escape);
+        for (int shift = 4 * (Digits - 1); shift >= 0; shift -= 4)
+            Out.push_back(HexDigit(Value >> shift));
+    }
+
+    TEscapeTable Table;
+    bool CodePoints;  // C and C++: universal character names, by code point
+};
+
+constexpr TUnicodeEscaper WideCEscaper{WideEscapes, TNumbering::C};
+constexpr TUnicodeEscaper CSharpEscaper{WideEscapes, TNumbering::CSharp};
 
 // The fixed text around the literals of the call line.
 struct TCallLine {
@@ -150,33 +280,34 @@ struct TCallLine {
 };
 
 // Opening, message lines joined by the separator, the middle, the caption,
-// the text before the style word, the style word, the ending. Reserved for
-// the text and a quarter more for escapes, so that the line, however long,
-// is seldom copied while it grows.
-std::string BuildCallLine(const TBoxRequest& Request, const TEscaper& Escaper, const TCallLine& Fixed)
+// the text before the style, the style, the ending. Reserved for the text and
+// a quarter more for escapes, so that the line, however long, is seldom
+// copied while it grows.
+template <class TText, class TTextEscaper>
+std::string BuildCallLine(const std::vector<TText>& Lines, const TText& Caption, std::string_view Style,
+                          const TTextEscaper& Escaper, const TCallLine& Fixed)
 {
-    const std::string style = StyleWordText(Request.Style);
     const std::string_view separator = Escaper.LineSeparator();
-    std::size_t text = Request.Caption.size();
-    for (const std::string& line : Request.Lines)
+    std::size_t text = Caption.size();
+    for (const TText& line : Lines)
         text += line.size();
-    std::size_t size = Fixed.Opening.size() + Fixed.Middle.size() + Fixed.BeforeStyle.size() + style.size() +
+    std::size_t size = Fixed.Opening.size() + Fixed.Middle.size() + Fixed.BeforeStyle.size() + Style.size() +
                        Fixed.Ending.size() + text + text / 4;
-    if (!Request.Lines.empty())
-        size += (Request.Lines.size() - 1) * separator.size();
+    if (!Lines.empty())
+        size += (Lines.size() - 1) * separator.size();
     std::string call;
     call.reserve(size);
 
     call.append(Fixed.Opening);
-    for (std::size_t i = 0; i < Request.Lines.size(); ++i) {
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
         if (i != 0)
             call.append(separator);
-        Escaper.Append(call, Request.Lines[i]);
+        Escaper.Append(call, Lines[i]);
     }
     call.append(Fixed.Middle);
-    Escaper.Append(call, Request.Caption);
+    Escaper.Append(call, Caption);
     call.append(Fixed.BeforeStyle);
-    call.append(style);
+    call.append(Style);
     call.append(Fixed.Ending);
     return call;
 }
@@ -205,13 +336,136 @@ std::string Concat(std::initializer_list<std::string_view> Pieces)
     return text;
 }
 
+// How the Unicode forms name things: as windows.h does, or as WinForms does.
+enum class TNames { Win32, CSharp };
+
+struct TNamed {
+    std::string_view Win32, CSharp;
+    std::string_view In(TNames Names) const { return Names == TNames::Win32 ? Win32 : CSharp; }
+};
+
+struct TIconNames {
+    TBoxIcon Icon;
+    TNamed Name;
+};
+
+constexpr TIconNames IconNames[] = {
+    {TBoxIcon::biInformation, {"MB_ICONINFORMATION", "MessageBoxIcon.Information"}},
+    {TBoxIcon::biExclamation, {"MB_ICONEXCLAMATION", "MessageBoxIcon.Exclamation"}},
+    {TBoxIcon::biQuestion, {"MB_ICONQUESTION", "MessageBoxIcon.Question"}},
+    {TBoxIcon::biStop, {"MB_ICONSTOP", "MessageBoxIcon.Stop"}},
+};
+
+struct TDefaultButtonNames {
+    TDefaultButton Default;
+    TNamed Name;
+};
+
+constexpr TDefaultButtonNames DefaultButtonNames[] = {
+    {TDefaultButton::dbFirst, {"MB_DEFBUTTON1", "MessageBoxDefaultButton.Button1"}},
+    {TDefaultButton::dbSecond, {"MB_DEFBUTTON2", "MessageBoxDefaultButton.Button2"}},
+    {TDefaultButton::dbThird, {"MB_DEFBUTTON3", "MessageBoxDefaultButton.Button3"}},
+};
+
+// Indexed by the result code less one.
+constexpr TNamed ResultNames[] = {
+    {"IDOK", "DialogResult.OK"},       {"IDCANCEL", "DialogResult.Cancel"}, {"IDABORT", "DialogResult.Abort"},
+    {"IDRETRY", "DialogResult.Retry"}, {"IDIGNORE", "DialogResult.Ignore"}, {"IDYES", "DialogResult.Yes"},
+    {"IDNO", "DialogResult.No"},
+};
+static_assert(std::size(ResultNames) == BoxResult::No && BoxResult::Ok == 1);
+
+// The results a button set can give, in the order of its buttons: a box
+// with OK alone answers IDOK even to Escape, and one without Cancel cannot
+// be closed otherwise than by its buttons.
+struct TButtonSetNames {
+    TButtonSet Buttons;
+    TNamed Name;
+    std::array<int, 3> Results;  // 0 past the last
+};
+
+constexpr TButtonSetNames ButtonSetNames[] = {
+    {TButtonSet::bsOk, {"MB_OK", "MessageBoxButtons.OK"}, {BoxResult::Ok}},
+    {TButtonSet::bsOkCancel, {"MB_OKCANCEL", "MessageBoxButtons.OKCancel"}, {BoxResult::Ok, BoxResult::Cancel}},
+    {TButtonSet::bsAbortRetryIgnore,
+     {"MB_ABORTRETRYIGNORE", "MessageBoxButtons.AbortRetryIgnore"},
+     {BoxResult::Abort, BoxResult::Retry, BoxResult::Ignore}},
+    {TButtonSet::bsYesNoCancel,
+     {"MB_YESNOCANCEL", "MessageBoxButtons.YesNoCancel"},
+     {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}},
+    {TButtonSet::bsYesNo, {"MB_YESNO", "MessageBoxButtons.YesNo"}, {BoxResult::Yes, BoxResult::No}},
+    {TButtonSet::bsRetryCancel, {"MB_RETRYCANCEL", "MessageBoxButtons.RetryCancel"}, {BoxResult::Retry, BoxResult::Cancel}},
+};
+
+// The entry of a table for a choice; a value outside the enumeration has none.
+template <class TEntry, std::size_t Count, class TChoice>
+const TEntry& EntryFor(const TEntry (&Table)[Count], TChoice TEntry::*Key, TChoice Choice, const char* What)
+{
+    for (const TEntry& entry : Table)
+        if (entry.*Key == Choice)
+            return entry;
+    throw std::invalid_argument(std::string("no such ") + What + ": " +
+                                std::to_string(static_cast<TStyleWord>(Choice)));
+}
+
+// How a Unicode form writes the style.
+enum class TStyleForm {
+    Number,          // 563
+    Win32Flags,      // MB_ICONQUESTION | MB_YESNOCANCEL | MB_DEFBUTTON3
+    CSharpArguments  // MessageBoxButtons.YesNoCancel, MessageBoxIcon.Question, MessageBoxDefaultButton.Button3
+};
+
+struct TUnicodeForm {
+    std::string_view Preamble;  // a line before the call, or none
+    TCallLine Call;
+    const TUnicodeEscaper& Escaper;
+    TStyleForm Style;
+    TNames Names;  // of the results
+};
+
+std::string StyleText(const TUnicodeBoxRequest& Request, TStyleForm Form)
+{
+    const TNamed& icon = EntryFor(IconNames, &TIconNames::Icon, Request.Icon, "icon").Name;
+    const TNamed& buttons = EntryFor(ButtonSetNames, &TButtonSetNames::Buttons, Request.Cell.Buttons, "button set").Name;
+    const TNamed& defaultButton =
+        EntryFor(DefaultButtonNames, &TDefaultButtonNames::Default, Request.Cell.Default, "default button").Name;
+    switch (Form) {
+    case TStyleForm::Number:
+        return StyleWordText(ComposeBoxStyle(Request.Icon, Request.Cell));
+    case TStyleForm::Win32Flags:
+        return Concat({icon.Win32, " | ", buttons.Win32, " | ", defaultButton.Win32});
+    case TStyleForm::CSharpArguments:
+        return Concat({buttons.CSharp, ", ", icon.CSharp, ", ", defaultButton.CSharp});
+    }
+    throw std::invalid_argument("no such style form");
+}
+
+TStringList BuildUnicodeSnippet(const TUnicodeBoxRequest& Request, const TUnicodeForm& Form)
+{
+    TStringList snippet;
+    snippet.reserve(9);
+    if (!Form.Preamble.empty())
+        snippet.emplace_back(Form.Preamble);
+    snippet.push_back(
+        BuildCallLine(Request.Lines, Request.Caption, StyleText(Request, Form.Style), Form.Escaper, Form.Call));
+    snippet.emplace_back("switch (Me)");
+    snippet.emplace_back("{");
+    for (int result : EntryFor(ButtonSetNames, &TButtonSetNames::Buttons, Request.Cell.Buttons, "button set").Results)
+        if (result != 0)
+            snippet.push_back(Concat({"  case ", ResultNames[result - 1].In(Form.Names), ": break;"}));
+    snippet.emplace_back("}");
+    snippet.push_back(Concat({"// ", ContactAddress}));
+    return snippet;
+}
+
 }  // namespace
 
 TStringList BuildCppSnippet(const TBoxRequest& Request)
 {
     TStringList snippet;
     snippet.reserve(12);
-    snippet.push_back(BuildCallLine(Request, CppEscaper, {"int Me = Application->MessageBox(\"", "\",\"", "\",", ");"}));
+    snippet.push_back(BuildCallLine(Request.Lines, Request.Caption, StyleWordText(Request.Style), CppEscaper,
+                                    {"int Me = Application->MessageBox(\"", "\",\"", "\",", ");"}));
     snippet.emplace_back("switch (Me)");
     snippet.emplace_back("{");
     for (const TBranch& branch : Branches)
@@ -225,10 +479,38 @@ TStringList BuildDelphiSnippet(const TBoxRequest& Request)
 {
     TStringList snippet;
     snippet.reserve(10);
-    snippet.push_back(BuildCallLine(Request, DelphiEscaper, {"case (Application.MessageBox('", "','", "',", ")) of"}));
+    snippet.push_back(BuildCallLine(Request.Lines, Request.Caption, StyleWordText(Request.Style), DelphiEscaper,
+                                    {"case (Application.MessageBox('", "','", "',", ")) of"}));
     for (const TBranch& branch : Branches)
         snippet.push_back(Concat({"  ", std::to_string(branch.Result), " :   ; // ", branch.DelphiLabel}));
     snippet.emplace_back("end;");
     snippet.push_back(Concat({"// ", ContactAddress}));
     return snippet;
+}
+
+TStringList BuildCppBuilderUnicodeSnippet(const TUnicodeBoxRequest& Request)
+{
+    return BuildUnicodeSnippet(Request, {"",
+                                         {"int Me = Application->MessageBox(L\"", "\",L\"", "\",", ");"},
+                                         WideCEscaper,
+                                         TStyleForm::Number,
+                                         TNames::Win32});
+}
+
+TStringList BuildWin32Snippet(const TUnicodeBoxRequest& Request)
+{
+    return BuildUnicodeSnippet(Request, {"// owner window: pass yours instead of NULL",
+                                         {"int Me = MessageBoxW(NULL, L\"", "\", L\"", "\", ", ");"},
+                                         WideCEscaper,
+                                         TStyleForm::Win32Flags,
+                                         TNames::Win32});
+}
+
+TStringList BuildCSharpSnippet(const TUnicodeBoxRequest& Request)
+{
+    return BuildUnicodeSnippet(Request, {"",
+                                         {"DialogResult Me = MessageBox.Show(\"", "\", \"", "\", ", ");"},
+                                         CSharpEscaper,
+                                         TStyleForm::CSharpArguments,
+                                         TNames::CSharp});
 }

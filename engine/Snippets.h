@@ -1,4 +1,5 @@
-// The two snippet generators: the same request written as C++ or as Delphi.
+// The snippet generators: the same request written as C++ or as Delphi, and
+// in the Unicode forms as C++Builder, the Win32 API (C and C++) or C#.
 #pragma once
 
 #include "BoxStyle.h"
@@ -22,3 +23,36 @@ TStringList BuildCppSnippet(const TBoxRequest& Request);
 // Ten lines: a case statement on the call's result, the seven results as empty
 // branches, "end;" and the contact trailer.
 TStringList BuildDelphiSnippet(const TBoxRequest& Request);
+
+// The Unicode forms take the window's wide text: UTF-16, as Windows' own.
+using TUnicodeLines = std::vector<std::u16string>;
+
+struct TUnicodeBoxRequest {
+    TUnicodeLines Lines;     // the message, one entry per line, none holding a line break
+    std::u16string Caption;  // one line
+    TBoxIcon Icon = TBoxIcon::biInformation;
+    // With no cell down in the grid, the box is a plain OK box, as in ComposeBoxStyle.
+    TGridCell Cell{TButtonSet::bsOk, TDefaultButton::dbFirst};
+};
+
+// Their snippets are ASCII lines: every other character, and every one that
+// could change meaning beside its neighbours, is written as an escape, so
+// that the literal means the same text whatever the encoding of the source
+// file it is pasted into. Each ends with a switch over the results that the
+// chosen buttons can give, in the order of the buttons, and the contact
+// trailer. An icon or button choice outside its enumeration throws
+// std::invalid_argument.
+
+// C++Builder: the C++ snippet's shape with wide literals (L"...") for the VCL's
+// Unicode Application->MessageBox, the style word as a number and the results
+// named as in windows.h, which the VCL includes (case IDYES:).
+TStringList BuildCppBuilderUnicodeSnippet(const TUnicodeBoxRequest& Request);
+
+// The Win32 API, for C and for C++ alike: a comment on the owner window, then
+// MessageBoxW(NULL, L"...", L"...", MB_ICON... | MB_... | MB_DEFBUTTON...)
+// with all three parts named, and a switch on the named results.
+TStringList BuildWin32Snippet(const TUnicodeBoxRequest& Request);
+
+// C# with WinForms: MessageBox.Show(text, caption, MessageBoxButtons...,
+// MessageBoxIcon..., MessageBoxDefaultButton...) and a switch on DialogResult.
+TStringList BuildCSharpSnippet(const TUnicodeBoxRequest& Request);

@@ -13,11 +13,15 @@
 //     per line feed, NUL and CR dropped): both snippets, as the clipboard
 //     gives them (Windows-1252 to Unicode, lines joined by CR LF), read back
 //     to that very request.
+//  3. As a Unicode request built the same way from the pasted text (UTF-16
+//     units of every value, lone surrogates too): the C++Builder Unicode, the
+//     Win32 and the C# snippets read back to it.
 // Any mismatch aborts.
 #include "BoxStyle.h"
 #include "CallReader.h"
 #include "Snippets.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -193,6 +197,41 @@ void CheckRoundTrip(const std::uint8_t* Data, std::size_t Size)
     }
 }
 
+void CheckUnicodeRoundTrip(const std::uint8_t* Data, std::size_t Size)
+{
+    TUnicodeBoxRequest request;
+    request.Icon = Icons[Size > 0 ? Data[0] % 4 : 0];
+    request.Cell = Cells[Size > 1 ? Data[1] % std::size(Cells) : 0];
+    std::u16string* text = &request.Caption;
+    for (char16_t c : LenientUtf16(Data + std::min<std::size_t>(Size, 2), Size - std::min<std::size_t>(Size, 2))) {
+        if (c == u'\n')
+            text = &request.Lines.emplace_back();
+        else if (c != u'\0' && c != u'\r')
+            text->push_back(c);
+    }
+    TUnicodeLines lines = request.Lines;
+    if (lines.size() == 1 && lines[0].empty())
+        lines.clear();  // written as the empty text
+
+    for (const TStringList& snippet :
+         {BuildCppBuilderUnicodeSnippet(request), BuildWin32Snippet(request), BuildCSharpSnippet(request)}) {
+        std::u16string clipboard;
+        for (const std::string& line : snippet) {
+            for (char c : line)
+                Require(c >= 0x20 && c < 0x7F, "a Unicode snippet's line is not printable ASCII");
+            clipboard.append(line.begin(), line.end());
+            clipboard += u"\r\n";
+        }
+        const TCallReading reading = ReadMessageBoxCall(clipboard);
+        Require(std::holds_alternative<TReadCall>(reading), "a Unicode snippet's call is refused");
+        const TReadCall& read = std::get<TReadCall>(reading);
+        Require(read.Icon == request.Icon, "the icon of a Unicode snippet does not read back");
+        Require(read.Cell == request.Cell, "the grid cell of a Unicode snippet does not read back");
+        Require(read.Caption == request.Caption, "the caption of a Unicode snippet does not read back");
+        Require(read.Lines == lines, "the message lines of a Unicode snippet do not read back");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
@@ -204,5 +243,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             "a line of text before the call changes the reading");
 
     CheckRoundTrip(Data, Size);
+    CheckUnicodeRoundTrip(Data, Size);
     return 0;
 }

@@ -1,7 +1,10 @@
 // The compile oracle: generated snippets are compiled for real, C++ by g++ and
 // Delphi by Free Pascal, against a stand-in Application whose MessageBox
 // records its arguments. Run, the recorded text, caption and flags must equal
-// the request, the message lines joined by line feeds.
+// the request, the message lines joined by line feeds. The Unicode forms are
+// compiled by g++ (C++Builder), by mingw-w64 against its windows.h as C and
+// as C++ and run under Wine (Win32), and by Mono against WinForms (C#).
+#include "CallReader.h"
 #include "Snippets.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +14,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -257,6 +262,458 @@ TEST_F(CompileOracle, DelphiSnippetsCompiledByFreePascalShowTheRequestedBox)
     const std::string build = Shell("cd " + Quoted(dir) + " && fpc -Mdelphi -vew oracle.pas 2>&1");
     ASSERT_EQ(build.find("Error"), std::string::npos) << build << "\nseed " << seed << ", files in " << dir;
     ExpectRecordsMatch(Shell(Quoted(dir / "oracle")));
+}
+
+// ---------------------------------------------------------------- Unicode forms
+
+// The same hard texts, their bytes read as Windows-1252 characters.
+std::u16string FromWindows1252(const std::string& bytes)
+{
+    std::u16string text;
+    for (unsigned char c : bytes)
+        text.push_back(Windows1252ToUnicode(c));
+    return text;
+}
+
+TUnicodeBoxRequest FromWindows1252(const TBoxRequest& r)
+{
+    TUnicodeBoxRequest request;
+    for (const std::string& line : r.Lines)
+        request.Lines.push_back(FromWindows1252(line));
+    request.Caption = FromWindows1252(r.Caption);
+    request.Icon = static_cast<TBoxIcon>(r.Style & 0xF0);
+    request.Cell = {static_cast<TButtonSet>(r.Style & 0x0F), static_cast<TDefaultButton>(r.Style & 0xF00)};
+    return request;
+}
+
+std::vector<TUnicodeBoxRequest> UnicodeHardRequests()
+{
+    using I = TBoxIcon;
+    using B = TButtonSet;
+    using D = TDefaultButton;
+    std::u16string manyFaces;
+    for (int i = 0; i < 1500; ++i)
+        manyFaces += u"\U0001F600\u0416";
+    return {
+        // Russian: "Hello, world!", "Once more?"; caption "Question"
+        {{u"\u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440!", u"\u0415\u0449\u0451 \u0440\u0430\u0437?"},
+         u"\u0412\u043E\u043F\u0440\u043E\u0441", I::biQuestion, {B::bsYesNo, D::dbSecond}},
+        // arrows
+        {{u"\u2190 \u2191 \u2192 \u2193 \u2194 \u21D2 \u27F6"}, u"\u2192", I::biInformation, {B::bsOk, D::dbFirst}},
+        // fullwidth and curly quotes, guillemets
+        {{u"\uFF02full\uFF02 \uFF07width\uFF07 \u201Ccurly\u201D \u2018single\u2019 \u00ABguillemets\u00BB"},
+         u"\uFF02\uFF07\u201C", I::biExclamation, {B::bsOkCancel, D::dbSecond}},
+        // emoji: a face, a thumb with a skin tone, a family joined by zero-width
+        // joiners, a flag; a musical clef and a Gothic letter
+        {{u"\U0001F600 \U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7",
+          u"\U0001D11E \U00010348"},
+         u"\U0001F600", I::biStop, {B::bsAbortRetryIgnore, D::dbThird}},
+        // combining accents, also first on a line and stacked
+        {{u"e\u0301 a\u0300 n\u0303", u"\u0301 alone", u"Z\u0351\u0336\u0301"}, u"\u0301", I::biQuestion,
+         {B::bsYesNoCancel, D::dbThird}},
+        // line and paragraph separators, byte order marks
+        {{u"line\u2028separator", u"para\u2029graph", u"\uFEFFbom", u"\uFEFF"}, u"\u2028\uFEFF", I::biInformation,
+         {B::bsRetryCancel, D::dbSecond}},
+        // lone characters
+        {{u"\u00A0"}, u"\u00A0", I::biInformation, {B::bsOk, D::dbFirst}},
+        {{u"\u00AD", u"\u200B", u"\uFFFD"}, u"\u200D", I::biStop, {B::bsOkCancel, D::dbFirst}},
+        // the ends of the planes, private use, a tag character
+        {{u"\uFFFF\uFFFE\uE000\U0010FFFF\U000E0001"}, u"\U0010FFFF", I::biExclamation, {B::bsYesNo, D::dbFirst}},
+        // control characters: C1, DEL, C0
+        {{u"\u0085\u0080\u009F\x7F\x01\x1F", u"\x1B[0m\x07\x08\x0B\x0C"}, u"\x1B\u009B", I::biStop,
+         {B::bsOk, D::dbFirst}},
+        // a backslash, digits and hex letters right after escaped characters
+        {{u"\u00E9" u"1234 \u00E9" u"BEEF \u00E9" u"face", u"\x01" u"234567 \x7F" u"89 \u0085" u"7",
+          u"\"0 \\x41 \\u0041 \\101 \\U0001F600 \\", u"\U0001F600" u"BEEF \U0001F600" u"0 \u00A0" u"AB \t7\t"},
+         u"\t7\r8\n9\\0\"F", I::biQuestion, {B::bsOkCancel, D::dbFirst}},
+        // surrogates without their partners, next to hex digits
+        {{u"\xD800" u"BEEF", u"\xDC00" u"12", u"\xDC00\xD800" u"a", u"x\xD83D", u"\xD83D\U0001F600"}, u"\xDE00" u"F",
+         I::biExclamation, {B::bsRetryCancel, D::dbFirst}},
+        // pairs of question marks that would be trigraphs
+        {{u"?" u"?= ?" u"?/ ?" u"?' ?" u"?( ?" u"?) ?" u"?! ?" u"?< ?" u"?> ?" u"?-", u"?" u"?" u"?", u"?"},
+         u"?" u"?/", I::biQuestion, {B::bsYesNoCancel, D::dbFirst}},
+        // the basic characters that C's universal character names may not name
+        {{u"$@`"}, u"$@`", I::biInformation, {B::bsOk, D::dbFirst}},
+        {{manyFaces, std::u16string(3000, u'\u2192')}, manyFaces, I::biInformation, {B::bsOk, D::dbFirst}},
+    };
+}
+
+void AppendUtf16(std::u16string& text, char32_t c)
+{
+    if (c < 0x10000) {
+        text.push_back(static_cast<char16_t>(c));
+    } else {
+        text.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        text.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+}
+
+// Code points over the whole range but NUL and the surrogates, half of them
+// from characters that escaping must mind; message lines without line
+// breaks; icons and cells of the grid.
+std::vector<TUnicodeBoxRequest> RandomUnicodeRequests(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    const std::vector<char32_t> favourites = {
+        U'"',   U'\\',  U'\'',  U'?',   U'\t',  U'\r',   U'\n',   0x01,    0x1A,    0x7F,    0x85,
+        0x9F,   0xA0,   0xE9,   0xFF,   U' ',   U'0',    U'7',    U'9',    U'A',    U'F',    U'a',
+        U'f',   U'e',   0x0301, 0x0416, 0x2028, 0xFEFF,  0xFFFF,  0x1F600, 0x10FFFF,
+    };
+    auto pickCharacter = [&](bool lineBreaks) -> char32_t {
+        for (;;) {
+            char32_t c = 0;
+            switch (random() % 4) {
+            case 0:
+            case 1: c = favourites[random() % favourites.size()]; break;
+            case 2: c = 0x20 + random() % 0x5F; break;
+            default: c = 1 + random() % 0x10FFFF; break;
+            }
+            if ((c >= 0xD800 && c <= 0xDFFF) || (!lineBreaks && (c == U'\r' || c == U'\n')))
+                continue;
+            return c;
+        }
+    };
+    auto pickText = [&](int maxLength, bool lineBreaks) {
+        std::u16string text;
+        for (int n = static_cast<int>(random() % (maxLength + 1)); n > 0; --n)
+            AppendUtf16(text, pickCharacter(lineBreaks));
+        return text;
+    };
+    const TBoxIcon icons[] = {TBoxIcon::biInformation, TBoxIcon::biExclamation, TBoxIcon::biQuestion,
+                              TBoxIcon::biStop};
+    const TButtonSet sets[] = {TButtonSet::bsOk,          TButtonSet::bsOkCancel, TButtonSet::bsAbortRetryIgnore,
+                               TButtonSet::bsYesNoCancel, TButtonSet::bsYesNo,    TButtonSet::bsRetryCancel};
+    const unsigned buttonCounts[] = {1, 2, 3, 3, 2, 2};
+    const TDefaultButton defaults[] = {TDefaultButton::dbFirst, TDefaultButton::dbSecond, TDefaultButton::dbThird};
+    std::vector<TUnicodeBoxRequest> requests;
+    for (int i = 0; i < count; ++i) {
+        TUnicodeBoxRequest r;
+        r.Lines.resize(random() % 5);
+        for (std::u16string& line : r.Lines)
+            line = pickText(40, false);
+        r.Caption = pickText(40, true);
+        r.Icon = icons[random() % 4];
+        const unsigned set = random() % 6;
+        r.Cell = {sets[set], defaults[random() % buttonCounts[set]]};
+        requests.push_back(r);
+    }
+    return requests;
+}
+
+std::string Utf16Hex(const std::u16string& text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (char16_t c : text)
+        for (int shift = 12; shift >= 0; shift -= 4)
+            hex.push_back(digits[(c >> shift) & 15]);
+    return hex;
+}
+
+std::u16string JoinedUtf16(const TUnicodeLines& lines)
+{
+    std::u16string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i != 0)
+            text += u'\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+// What every stand-in prints for one call: the UTF-16 units of the text and
+// of the caption in hex, then the flags, which the C# stand-in forms from
+// its three WinForms enumerations.
+std::string ExpectedUnicodeRecord(const TUnicodeBoxRequest& r)
+{
+    return Utf16Hex(JoinedUtf16(r.Lines)) + " " + Utf16Hex(r.Caption) + " " +
+           std::to_string(ComposeBoxStyle(r.Icon, r.Cell));
+}
+
+// Each snippet in a function of its own, named by the opening and its number.
+std::string SnippetFunctions(const std::vector<TStringList>& snippets, const std::string& opening,
+                             const std::string& parameters)
+{
+    std::string source;
+    for (std::size_t i = 0; i < snippets.size(); ++i) {
+        source += opening + std::to_string(i) + parameters + "\n{\n";
+        for (const std::string& line : snippets[i])
+            source += line + "\n";
+        source += "}\n";
+    }
+    return source;
+}
+
+template <class TBuild>
+std::vector<TStringList> SnippetsOf(const std::vector<TUnicodeBoxRequest>& requests, TBuild build)
+{
+    std::vector<TStringList> snippets;
+    for (const TUnicodeBoxRequest& r : requests)
+        snippets.push_back(build(r));
+    return snippets;
+}
+
+// C++Builder's Unicode VCL: Application->MessageBox takes UTF-16 text as
+// const wchar_t*. Natively the result codes are the stand-in's own; under
+// mingw-w64 they are windows.h's, with UNICODE defined as in a C++Builder
+// Unicode project (MessageBox then names MessageBoxW in the member and in the
+// call alike).
+std::string CppBuilderProgram(const std::vector<TUnicodeBoxRequest>& requests)
+{
+    std::string source = R"(#ifdef _WIN32
+#define UNICODE
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+enum { IDOK = 1, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO };
+#endif
+#include <cstdio>
+static_assert(sizeof(wchar_t) == 2, "wchar_t holds UTF-16 units, as in C++Builder");
+struct TStandInApplication {
+    int MessageBox(const wchar_t* Text, const wchar_t* Caption, int Flags)
+    {
+        for (const wchar_t* p = Text; *p; ++p) std::printf("%04X", static_cast<unsigned>(*p));
+        std::printf(" ");
+        for (const wchar_t* p = Caption; *p; ++p) std::printf("%04X", static_cast<unsigned>(*p));
+        std::printf(" %d\n", Flags);
+        return IDOK;
+    }
+};
+static TStandInApplication TheApplication;
+static TStandInApplication* Application = &TheApplication;
+)";
+    source += SnippetFunctions(SnippetsOf(requests, BuildCppBuilderUnicodeSnippet), "static void Snippet", "()");
+    source += "int main()\n{\n";
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        source += "    Snippet" + std::to_string(i) + "();\n";
+    source += "}\n";
+    return source;
+}
+
+// The Win32 form as C: the recorder has the type of MessageBoxW itself, so
+// that each call is checked against the real declaration. The lean windows.h
+// still declares everything a message box needs, in half the compile time.
+std::string Win32CProgram(const std::vector<TUnicodeBoxRequest>& requests)
+{
+    std::string source = R"(#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <stdio.h>
+__typeof__(MessageBoxW) RecordMessageBoxW;
+int WINAPI RecordMessageBoxW(HWND Owner, LPCWSTR Text, LPCWSTR Caption, UINT Flags)
+{
+    const WCHAR* p;
+    if (Owner != NULL)
+        printf("owner ");
+    for (p = Text; *p; ++p) printf("%04X", (unsigned)*p);
+    printf(" ");
+    for (p = Caption; *p; ++p) printf("%04X", (unsigned)*p);
+    printf(" %u\n", Flags);
+    return IDOK;
+}
+#define MessageBoxW RecordMessageBoxW
+)";
+    source += SnippetFunctions(SnippetsOf(requests, BuildWin32Snippet), "void CSnippet", "(void)");
+    return source;
+}
+
+// The Win32 form as C++, and main, which calls the C and the C++ function of
+// each request in turn.
+std::string Win32CppProgram(const std::vector<TUnicodeBoxRequest>& requests)
+{
+    std::string source = R"(#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+extern "C" decltype(MessageBoxW) RecordMessageBoxW;
+#define MessageBoxW RecordMessageBoxW
+)";
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        source += "extern \"C\" void CSnippet" + std::to_string(i) + "(void);\n";
+    source += SnippetFunctions(SnippetsOf(requests, BuildWin32Snippet), "static void CppSnippet", "()");
+    source += R"(#undef MessageBoxW
+int main()
+{
+    // user32's own MessageBoxW is imported too, as the pasted code will import it.
+    decltype(&MessageBoxW) volatile realMessageBoxW = &MessageBoxW;
+    (void)realMessageBoxW;
+)";
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        source += "    CSnippet" + std::to_string(i) + "();\n    CppSnippet" + std::to_string(i) + "();\n";
+    source += "}\n";
+    return source;
+}
+
+// Inside the namespace PromptwrightOracle, MessageBox is the recorder and
+// not WinForms' own, while MessageBoxButtons, MessageBoxIcon,
+// MessageBoxDefaultButton and DialogResult are still WinForms' own.
+std::string CSharpProgram(const std::vector<TUnicodeBoxRequest>& requests)
+{
+    std::string source = R"(using System;
+using System.Text;
+using System.Windows.Forms;
+
+namespace PromptwrightOracle
+{
+static class MessageBox
+{
+    public static DialogResult Show(string Text, string Caption, MessageBoxButtons Buttons, MessageBoxIcon Icon,
+                                    MessageBoxDefaultButton DefaultButton)
+    {
+        var record = new StringBuilder();
+        foreach (char c in Text) record.Append(((int)c).ToString("X4"));
+        record.Append(' ');
+        foreach (char c in Caption) record.Append(((int)c).ToString("X4"));
+        record.Append(' ').Append((int)Buttons | (int)Icon | (int)DefaultButton).Append('\n');
+        Console.Out.Write(record.ToString());
+        return DialogResult.OK;
+    }
+}
+
+static class Program
+{
+)";
+    source += SnippetFunctions(SnippetsOf(requests, BuildCSharpSnippet), "static void Snippet", "()");
+    source += "static void Main()\n{\n";
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        source += "    Snippet" + std::to_string(i) + "();\n";
+    source += "}\n}\n}\n";
+    return source;
+}
+
+class UnicodeCompileOracle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        started = std::chrono::steady_clock::now();
+        const auto stamp = started.time_since_epoch().count();
+        dir = fs::temp_directory_path() / ("promptwright-unicode-oracle-" + std::to_string(stamp));
+        fs::create_directories(dir);
+        seed = std::getenv("ORACLE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("ORACLE_SEED")))
+                                          : static_cast<unsigned>(stamp);
+        requests = UnicodeHardRequests();
+        for (const TBoxRequest& r : HardRequests())
+            requests.push_back(FromWindows1252(r));
+        for (TUnicodeBoxRequest& r : RandomUnicodeRequests(seed, 300))
+            requests.push_back(std::move(r));
+        std::cout << "seed " << seed << " (ORACLE_SEED=" << seed << " repeats it)\n";
+    }
+    void TearDown() override
+    {
+        if (!HasFailure())
+            fs::remove_all(dir);
+    }
+
+    // Each request's records, recordsPerRequest in a row; a carriage return
+    // before a line feed, as a Windows program writes it, is left out.
+    void ExpectRecordsMatch(const std::string& output, std::size_t recordsPerRequest)
+    {
+        std::istringstream lines(output);
+        std::string record;
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            for (std::size_t k = 0; k < recordsPerRequest; ++k) {
+                ASSERT_TRUE(std::getline(lines, record)) << "the program stopped after " << i << " requests:\n"
+                                                         << output;
+                if (!record.empty() && record.back() == '\r')
+                    record.pop_back();
+                EXPECT_EQ(record, ExpectedUnicodeRecord(requests[i]))
+                    << "request " << i << ", record " << k << " (seed " << seed << ", files in " << dir << ")";
+            }
+        }
+        EXPECT_FALSE(std::getline(lines, record)) << "more records than requests";
+    }
+
+    void PrintCount(const std::string& form, const std::string& how)
+    {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::cout << form << ": " << requests.size() << " requests, " << how << " in " << took.count() << " s\n";
+    }
+
+    std::chrono::steady_clock::time_point started;
+    fs::path dir;
+    unsigned seed = 0;
+    std::vector<TUnicodeBoxRequest> requests;
+};
+
+// Natively wchar_t is 32 bits; -fshort-wchar makes it the 16-bit UTF-16 unit
+// that C++Builder's wchar_t is, so that the run compares the very units that
+// C++Builder's compiler puts into the program. -trigraphs and strict ISO mode
+// refuse what a stricter compiler would. The same program is compiled once
+// more by mingw-w64 against the real windows.h, which the VCL includes and
+// which names the results.
+TEST_F(UnicodeCompileOracle, CppBuilderSnippetsCompiledByGppShowTheRequestedBox)
+{
+    WriteBytes(dir / "oracle.cpp", CppBuilderProgram(requests));
+    const std::string flags = " -std=c++20 -trigraphs -pedantic-errors -Wall -Wextra ";
+    const std::string build = Shell("g++" + flags + "-fshort-wchar -o " + Quoted(dir / "oracle") + " " +
+                                    Quoted(dir / "oracle.cpp") + " 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    const std::string windows = Shell("x86_64-w64-mingw32-g++" + flags + "-fsyntax-only " + Quoted(dir / "oracle.cpp") +
+                                      " 2>&1");
+    ASSERT_EQ(windows, "") << "seed " << seed << ", files in " << dir;
+    ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1);
+    PrintCount("C++Builder Unicode", "one program compiled by g++ and by mingw-w64 g++, run natively");
+}
+
+// Compiled as C (C11, whose trigraphs are on) and as C++ by mingw-w64 against
+// its own windows.h, linked into one Windows program and run under Wine.
+TEST_F(UnicodeCompileOracle, Win32SnippetsCompiledAsCAndCppByMingwShowTheRequestedBoxUnderWine)
+{
+    WriteBytes(dir / "oracle_c.c", Win32CProgram(requests));
+    WriteBytes(dir / "oracle_cpp.cpp", Win32CppProgram(requests));
+    const std::string strict = " -pedantic-errors -Wall -Wextra -c ";
+    // C asks a compiler to take literals of 4,095 characters at least; the
+    // long hard texts go past that, as a long message does.
+    const std::string build =
+        Shell("x86_64-w64-mingw32-gcc -std=c11 -Wno-overlength-strings" + strict + "-o " + Quoted(dir / "oracle_c.o") + " " +
+              Quoted(dir / "oracle_c.c") + " 2>&1 && x86_64-w64-mingw32-g++ -std=c++20 -trigraphs" + strict + "-o " +
+              Quoted(dir / "oracle_cpp.o") + " " + Quoted(dir / "oracle_cpp.cpp") +
+              " 2>&1 && x86_64-w64-mingw32-g++ -static -o " + Quoted(dir / "oracle.exe") + " " +
+              Quoted(dir / "oracle_c.o") + " " + Quoted(dir / "oracle_cpp.o") + " 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    ExpectRecordsMatch(Shell("bash " + Quoted(fs::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine-run") + " " +
+                             Quoted(dir / "oracle.exe")),
+                       2);
+    PrintCount("Win32", "as C and as C++ (two snippets each), one program by mingw-w64, run under Wine");
+}
+
+TEST_F(UnicodeCompileOracle, CSharpSnippetsCompiledByMonoAgainstWinFormsShowTheRequestedBox)
+{
+    WriteBytes(dir / "oracle.cs", CSharpProgram(requests));
+    const std::string build = Shell("cd " + Quoted(dir) +
+                                    " && mcs -nologo -warnaserror+ -r:System.Windows.Forms.dll -out:oracle.exe "
+                                    "oracle.cs 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    ExpectRecordsMatch(Shell("mono " + Quoted(dir / "oracle.exe")), 1);
+    PrintCount("C#", "one program compiled by mcs against System.Windows.Forms, run by mono");
+}
+
+// Pasted back into the program, each snippet reads as the request it came
+// from; a caption with a line break, which the window's caption cannot hold,
+// is refused.
+TEST_F(UnicodeCompileOracle, EachFormReadsBackAsItsRequest)
+{
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const TUnicodeBoxRequest& r = requests[i];
+        for (auto build : {BuildCppBuilderUnicodeSnippet, BuildWin32Snippet, BuildCSharpSnippet}) {
+            std::u16string pasted;
+            for (const std::string& line : build(r)) {
+                pasted.append(line.begin(), line.end());
+                pasted += u"\r\n";
+            }
+            const TCallReading reading = ReadMessageBoxCall(pasted);
+            if (r.Caption.find_first_of(u"\r\n") != std::u16string::npos) {
+                EXPECT_TRUE(std::holds_alternative<TReadRefusal>(reading)) << "request " << i;
+                continue;
+            }
+            const TReadCall* call = std::get_if<TReadCall>(&reading);
+            ASSERT_NE(call, nullptr) << "request " << i << ": " << std::get<TReadRefusal>(reading).Message
+                                     << " (seed " << seed << ")";
+            EXPECT_EQ(call->Icon, r.Icon) << "request " << i;
+            EXPECT_EQ(call->Cell, r.Cell) << "request " << i;
+            EXPECT_EQ(call->Caption, r.Caption) << "request " << i;
+            const bool emptyText = r.Lines.empty() || (r.Lines.size() == 1 && r.Lines[0].empty());
+            EXPECT_EQ(call->Lines, emptyText ? TUnicodeLines{} : r.Lines) << "request " << i << " (seed " << seed << ")";
+        }
+    }
+    PrintCount("Read back", "three forms each");
 }
 
 }  // namespace

@@ -1,0 +1,308 @@
+// The Unicode forms: C++Builder with wide literals, the Win32 API (C and
+// C++) and C# with WinForms. Their exact shape, the names of every choice,
+// the results each button set can give, and how each character is written.
+#include "BoxStyle.h"
+#include "Settings.h"
+#include "Snippets.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Trailer = "// " + std::string(ContactAddress);
+
+// A question with three buttons and the third one default; the caption is
+// Russian for "Question" with a grinning face after it, the second line a
+// path with an accented letter.
+const TUnicodeBoxRequest WorkedExample{
+    {u"Save \"report\"?", u"C:\\Temp\\r\u00E9sum\u00E9.txt"},
+    u"\u0412\u043E\u043F\u0440\u043E\u0441 \U0001F600",
+    TBoxIcon::biQuestion,
+    {TButtonSet::bsYesNoCancel, TDefaultButton::dbThird},
+};
+
+TEST(BuildCppBuilderUnicodeSnippet, WorkedExampleByteForByte)
+{
+    const TStringList expected = {
+        R"(int Me = Application->MessageBox(L"Save \"report\"?\nC:\\Temp\\r\u00E9sum\u00E9.txt",)"
+        R"(L"\u0412\u043E\u043F\u0440\u043E\u0441 \U0001F600",547);)",
+        "switch (Me)",
+        "{",
+        "  case IDYES: break;",
+        "  case IDNO: break;",
+        "  case IDCANCEL: break;",
+        "}",
+        Trailer,
+    };
+    EXPECT_EQ(BuildCppBuilderUnicodeSnippet(WorkedExample), expected);
+}
+
+TEST(BuildWin32Snippet, WorkedExampleByteForByte)
+{
+    const TStringList expected = {
+        "// owner window: pass yours instead of NULL",
+        R"(int Me = MessageBoxW(NULL, L"Save \"report\"?\nC:\\Temp\\r\u00E9sum\u00E9.txt", )"
+        R"(L"\u0412\u043E\u043F\u0440\u043E\u0441 \U0001F600", MB_ICONQUESTION | MB_YESNOCANCEL | MB_DEFBUTTON3);)",
+        "switch (Me)",
+        "{",
+        "  case IDYES: break;",
+        "  case IDNO: break;",
+        "  case IDCANCEL: break;",
+        "}",
+        Trailer,
+    };
+    EXPECT_EQ(BuildWin32Snippet(WorkedExample), expected);
+}
+
+TEST(BuildCSharpSnippet, WorkedExampleByteForByte)
+{
+    const TStringList expected = {
+        R"(DialogResult Me = MessageBox.Show("Save \"report\"?\nC:\\Temp\\r\u00E9sum\u00E9.txt", )"
+        R"("\u0412\u043E\u043F\u0440\u043E\u0441 \uD83D\uDE00", MessageBoxButtons.YesNoCancel, )"
+        R"(MessageBoxIcon.Question, MessageBoxDefaultButton.Button3);)",
+        "switch (Me)",
+        "{",
+        "  case DialogResult.Yes: break;",
+        "  case DialogResult.No: break;",
+        "  case DialogResult.Cancel: break;",
+        "}",
+        Trailer,
+    };
+    EXPECT_EQ(BuildCSharpSnippet(WorkedExample), expected);
+}
+
+// The branches are the results that the buttons can give, in their order.
+struct ResultsCase {
+    TButtonSet Buttons;
+    std::vector<std::string> Win32, CSharp;
+};
+
+const ResultsCase ResultsCases[] = {
+    {TButtonSet::bsOk, {"IDOK"}, {"DialogResult.OK"}},
+    {TButtonSet::bsOkCancel, {"IDOK", "IDCANCEL"}, {"DialogResult.OK", "DialogResult.Cancel"}},
+    {TButtonSet::bsAbortRetryIgnore,
+     {"IDABORT", "IDRETRY", "IDIGNORE"},
+     {"DialogResult.Abort", "DialogResult.Retry", "DialogResult.Ignore"}},
+    {TButtonSet::bsYesNoCancel,
+     {"IDYES", "IDNO", "IDCANCEL"},
+     {"DialogResult.Yes", "DialogResult.No", "DialogResult.Cancel"}},
+    {TButtonSet::bsYesNo, {"IDYES", "IDNO"}, {"DialogResult.Yes", "DialogResult.No"}},
+    {TButtonSet::bsRetryCancel, {"IDRETRY", "IDCANCEL"}, {"DialogResult.Retry", "DialogResult.Cancel"}},
+};
+
+// The lines between "switch (Me)" + "{" and "}" + trailer.
+TStringList Branches(const TStringList& Snippet, std::size_t CallLines)
+{
+    EXPECT_GE(Snippet.size(), CallLines + 4);
+    EXPECT_EQ(Snippet[CallLines], "switch (Me)");
+    EXPECT_EQ(Snippet[CallLines + 1], "{");
+    EXPECT_EQ(Snippet[Snippet.size() - 2], "}");
+    EXPECT_EQ(Snippet.back(), Trailer);
+    return TStringList(Snippet.begin() + static_cast<std::ptrdiff_t>(CallLines) + 2, Snippet.end() - 2);
+}
+
+TStringList CaseLines(const std::vector<std::string>& Names)
+{
+    TStringList lines;
+    for (const std::string& name : Names)
+        lines.push_back("  case " + name + ": break;");
+    return lines;
+}
+
+TEST(UnicodeSnippets, BranchOnlyOnTheResultsTheButtonsCanGive)
+{
+    for (const ResultsCase& c : ResultsCases) {
+        SCOPED_TRACE(static_cast<int>(c.Buttons));
+        const TUnicodeBoxRequest request{{u"x"}, u"y", TBoxIcon::biStop, {c.Buttons, TDefaultButton::dbFirst}};
+        EXPECT_EQ(Branches(BuildCppBuilderUnicodeSnippet(request), 1), CaseLines(c.Win32));
+        EXPECT_EQ(Branches(BuildWin32Snippet(request), 2), CaseLines(c.Win32));
+        EXPECT_EQ(Branches(BuildCSharpSnippet(request), 1), CaseLines(c.CSharp));
+    }
+}
+
+// Every choice named as windows.h and WinForms name it, and the number for
+// C++Builder the same as the C++ snippet's style word.
+struct IconName {
+    TBoxIcon Icon;
+    std::string Win32, CSharp;
+};
+const IconName IconNames[] = {
+    {TBoxIcon::biInformation, "MB_ICONINFORMATION", "MessageBoxIcon.Information"},
+    {TBoxIcon::biExclamation, "MB_ICONEXCLAMATION", "MessageBoxIcon.Exclamation"},
+    {TBoxIcon::biQuestion, "MB_ICONQUESTION", "MessageBoxIcon.Question"},
+    {TBoxIcon::biStop, "MB_ICONSTOP", "MessageBoxIcon.Stop"},
+};
+
+struct ButtonsName {
+    TButtonSet Buttons;
+    std::string Win32, CSharp;
+    int Count;
+};
+const ButtonsName ButtonsNames[] = {
+    {TButtonSet::bsOk, "MB_OK", "MessageBoxButtons.OK", 1},
+    {TButtonSet::bsOkCancel, "MB_OKCANCEL", "MessageBoxButtons.OKCancel", 2},
+    {TButtonSet::bsAbortRetryIgnore, "MB_ABORTRETRYIGNORE", "MessageBoxButtons.AbortRetryIgnore", 3},
+    {TButtonSet::bsYesNoCancel, "MB_YESNOCANCEL", "MessageBoxButtons.YesNoCancel", 3},
+    {TButtonSet::bsYesNo, "MB_YESNO", "MessageBoxButtons.YesNo", 2},
+    {TButtonSet::bsRetryCancel, "MB_RETRYCANCEL", "MessageBoxButtons.RetryCancel", 2},
+};
+
+struct DefaultName {
+    TDefaultButton Default;
+    std::string Win32, CSharp;
+};
+const DefaultName DefaultNames[] = {
+    {TDefaultButton::dbFirst, "MB_DEFBUTTON1", "MessageBoxDefaultButton.Button1"},
+    {TDefaultButton::dbSecond, "MB_DEFBUTTON2", "MessageBoxDefaultButton.Button2"},
+    {TDefaultButton::dbThird, "MB_DEFBUTTON3", "MessageBoxDefaultButton.Button3"},
+};
+
+TEST(UnicodeSnippets, EveryIconAndCellOfTheGridIsNamed)
+{
+    int cells = 0;
+    for (const IconName& icon : IconNames) {
+        for (const ButtonsName& buttons : ButtonsNames) {
+            for (int d = 0; d < buttons.Count; ++d) {
+                const DefaultName& defaultButton = DefaultNames[d];
+                const TGridCell cell{buttons.Buttons, defaultButton.Default};
+                const TUnicodeBoxRequest request{{u"m"}, u"c", icon.Icon, cell};
+                const std::string number = StyleWordText(ComposeBoxStyle(icon.Icon, cell));
+                EXPECT_EQ(BuildCppBuilderUnicodeSnippet(request)[0],
+                          R"(int Me = Application->MessageBox(L"m",L"c",)" + number + ");");
+                EXPECT_EQ(BuildWin32Snippet(request)[1], R"(int Me = MessageBoxW(NULL, L"m", L"c", )" + icon.Win32 +
+                                                             " | " + buttons.Win32 + " | " + defaultButton.Win32 +
+                                                             ");");
+                EXPECT_EQ(BuildCSharpSnippet(request)[0], R"(DialogResult Me = MessageBox.Show("m", "c", )" +
+                                                              buttons.CSharp + ", " + icon.CSharp + ", " +
+                                                              defaultButton.CSharp + ");");
+                ++cells;
+            }
+        }
+    }
+    EXPECT_EQ(cells, 4 * 13);  // the grid's thirteen cells under each icon
+}
+
+TEST(UnicodeSnippets, ChoiceOutsideItsEnumerationThrows)
+{
+    const TUnicodeBoxRequest badIcon{{u"m"}, u"c", static_cast<TBoxIcon>(0x50), {}};
+    const TUnicodeBoxRequest badButtons{{u"m"}, u"c", TBoxIcon::biStop, {static_cast<TButtonSet>(6), {}}};
+    const TUnicodeBoxRequest badDefault{
+        {u"m"}, u"c", TBoxIcon::biStop, {TButtonSet::bsOk, static_cast<TDefaultButton>(0x300)}};
+    for (const TUnicodeBoxRequest& request : {badIcon, badButtons, badDefault}) {
+        EXPECT_THROW(BuildCppBuilderUnicodeSnippet(request), std::invalid_argument);
+        EXPECT_THROW(BuildWin32Snippet(request), std::invalid_argument);
+        EXPECT_THROW(BuildCSharpSnippet(request), std::invalid_argument);
+    }
+}
+
+// How a text is written inside the literals: in C and C++ (the C++Builder
+// and the Win32 forms alike) and in C#.
+struct EscapeCase {
+    const char* Name;
+    std::u16string Text;
+    std::string C, CSharp;
+};
+
+const EscapeCase EscapeCases[] = {
+    {"Empty", u"", "", ""},
+    {"PrintableAsciiAsItself", u"a Z 0 ~ ' $ @ ` # %s {}", "a Z 0 ~ ' $ @ ` # %s {}", "a Z 0 ~ ' $ @ ` # %s {}"},
+    {"QuoteAndBackslash", u"\"\\\"\\\\", R"(\"\\\"\\\\)", R"(\"\\\"\\\\)"},
+    {"CarriageReturnLineFeedTab", u"\r\n\t", R"(\r\n\t)", R"(\r\n\t)"},
+    {"NulAsANumber", std::u16string(1, u'\0'), R"(\000)", R"(\u0000)"},
+    {"OtherC0ControlsAsNumbers", u"\x01\x07\x08\x0B\x0C\x1A\x1B\x1F", R"(\001\007\010\013\014\032\033\037)",
+     R"(\u0001\u0007\u0008\u000B\u000C\u001A\u001B\u001F)"},
+    {"DeleteAndC1ControlsInOctalForC", u"\x7F\x80\x85\x9F", R"(\177\200\205\237)", R"(\u007F\u0080\u0085\u009F)"},
+    {"LatinOneByUniversalName", u"\u00A0\u00E9\u00FF", R"(\u00A0\u00E9\u00FF)", R"(\u00A0\u00E9\u00FF)"},
+    {"CyrillicArrowsFullwidthQuotes", u"\u0416\u2192\uFF02\uFF07", R"(\u0416\u2192\uFF02\uFF07)",
+     R"(\u0416\u2192\uFF02\uFF07)"},
+    {"CombiningAccentStaysAfterItsLetter", u"e\u0301", R"(e\u0301)", R"(e\u0301)"},
+    {"SeparatorsAndByteOrderMark", u"\u2028\u2029\uFEFF", R"(\u2028\u2029\uFEFF)", R"(\u2028\u2029\uFEFF)"},
+    {"SurrogatePairOneUniversalNameInC", u"\U0001F600", R"(\U0001F600)", R"(\uD83D\uDE00)"},
+    {"HighestCharacters", u"\uFFFF\U0010FFFF", R"(\uFFFF\U0010FFFF)", R"(\uFFFF\uDBFF\uDFFF)"},
+    {"HexDigitsAfterUniversalNamesStayThemselves", u"\u00E9" u"BEEF\U0001F600" u"0a", R"(\u00E9BEEF\U0001F6000a)",
+     R"(\u00E9BEEF\uD83D\uDE000a)"},
+    {"DigitsAfterOctalStayThemselves", u"\x01" u"234\x7F" u"7", R"(\001234\1777)", R"(\u0001234\u007F7)"},
+    {"EscapesFollowedByDigitsAndLetters", u"\"0\\1\t2\nF", R"(\"0\\1\t2\nF)", R"(\"0\\1\t2\nF)"},
+    {"QuestionMarkPairsBrokenInC", u"?" u"?= ?" u"?/ ?" u"?" u"?", R"(?\?= ?\?/ ?\?\?)", "?" "?= ?" "?/ ?" "?" "?"},
+    {"LoneQuestionMarksAsThemselves", u"? ?.?", "? ?.?", "? ?.?"},
+    {"LoneHighSurrogateThenHexDigit", u"\xD800" u"BEEF", R"(\xD800\102EEF)", R"(\uD800BEEF)"},
+    {"LoneLowSurrogateThenOtherText", u"\xDC00g\xDC00", R"(\xDC00g\xDC00)", R"(\uDC00g\uDC00)"},
+    {"PairInWrongOrder", u"\xDE00\xD83D" u"0", R"(\xDE00\xD83D\060)", R"(\uDE00\uD83D0)"},
+    {"HighSurrogateBeforeAPair", u"\xD83D\U0001F600", R"(\xD83D\U0001F600)", R"(\uD83D\uD83D\uDE00)"},
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class Escaping : public ::testing::TestWithParam<EscapeCase> {};
+
+// The text as caption and as two message lines, joined by the line feed's
+// escape; the rest of the call line is fixed.
+TEST_P(Escaping, CharactersAreWrittenByTheLanguagesRule)
+{
+    const EscapeCase& c = GetParam();
+    const TUnicodeBoxRequest request{{c.Text, c.Text}, c.Text, TBoxIcon::biInformation, {}};
+    EXPECT_EQ(BuildCppBuilderUnicodeSnippet(request)[0],
+              "int Me = Application->MessageBox(L\"" + c.C + "\\n" + c.C + "\",L\"" + c.C + "\",64);");
+    EXPECT_EQ(BuildWin32Snippet(request)[1], "int Me = MessageBoxW(NULL, L\"" + c.C + "\\n" + c.C + "\", L\"" + c.C +
+                                                 "\", MB_ICONINFORMATION | MB_OK | MB_DEFBUTTON1);");
+    EXPECT_EQ(BuildCSharpSnippet(request)[0],
+              "DialogResult Me = MessageBox.Show(\"" + c.CSharp + "\\n" + c.CSharp + "\", \"" + c.CSharp +
+                  "\", MessageBoxButtons.OK, MessageBoxIcon.Information, MessageBoxDefaultButton.Button1);");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Escaping, ::testing::ValuesIn(EscapeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Whatever the text, every line is printable ASCII, the message lines and
+// the caption change the call line only, and the line count follows the
+// buttons.
+TEST(UnicodeSnippets, AnyTextGivesPrintableAsciiLinesAroundOneCallLine)
+{
+    std::mt19937 random(20240611);
+    auto pickUnit = [&]() -> char16_t {
+        switch (random() % 3) {
+        case 0: return static_cast<char16_t>(random() % 0x80);
+        case 1: return static_cast<char16_t>(random() % 0x200);
+        default: return static_cast<char16_t>(random() % 0x10000);  // lone surrogates too
+        }
+    };
+    const TButtonSet sets[] = {TButtonSet::bsOk,    TButtonSet::bsOkCancel, TButtonSet::bsAbortRetryIgnore,
+                               TButtonSet::bsYesNoCancel, TButtonSet::bsYesNo,    TButtonSet::bsRetryCancel};
+    const std::size_t counts[] = {1, 2, 3, 3, 2, 2};
+    for (int i = 0; i < 500; ++i) {
+        TUnicodeBoxRequest request;
+        request.Lines.resize(random() % 4);
+        for (std::u16string& line : request.Lines)
+            for (std::size_t n = random() % 30; n > 0; --n)
+                line.push_back(pickUnit());
+        for (std::size_t n = random() % 30; n > 0; --n)
+            request.Caption.push_back(pickUnit());
+        const std::size_t set = random() % 6;
+        request.Cell.Buttons = sets[set];
+        const TUnicodeBoxRequest plain{{u"x"}, u"y", request.Icon, request.Cell};
+
+        for (auto build : {BuildCppBuilderUnicodeSnippet, BuildWin32Snippet, BuildCSharpSnippet}) {
+            const TStringList snippet = build(request);
+            const TStringList fixed = build(plain);
+            ASSERT_EQ(snippet.size(), fixed.size());
+            EXPECT_EQ(snippet.size(), counts[set] + (build == BuildWin32Snippet ? 6 : 5));
+            std::size_t differing = 0;
+            for (std::size_t k = 0; k < snippet.size(); ++k) {
+                differing += snippet[k] != fixed[k];
+                for (char ch : snippet[k])
+                    ASSERT_TRUE(ch >= 0x20 && ch < 0x7F) << "line " << k << ": " << snippet[k];
+            }
+            EXPECT_LE(differing, 1u);
+        }
+    }
+}
+
+}  // namespace
