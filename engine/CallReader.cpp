@@ -450,7 +450,7 @@ std::size_t EndOfLine(TText Text, std::size_t Pos)
 // A call name followed by a parenthesis, or MessageBox.Show followed by one.
 std::optional<TCall> CallAt(TText Text, std::size_t NameBegin, std::size_t NameEnd, TCommentEnds& CommentEnds)
 {
-    TLexer after(Text, NameEnd, Text.size(), TDialect::C, CommentEnds);
+    TLexer after(Text, NameEnd, Text.size(), TDialect::Unknown, CommentEnds);  // comments of either language
     const TToken t = after.Next();
     const bool wide = LowerAscii(Text[NameEnd - 1]) != u'a';
     if (t.Kind == TKind::Punct && Text[t.Begin] == u'(') {

@@ -93,6 +93,8 @@ const ReadCase ReadCases[] = {
      u"Application.MessageBox({ text } 'a' (* more *) + // next line\r\n  #10 + 'b', { caption } 'c', MB_OK { ok } "
      u"or MB_ICONQUESTION)",
      Question, Ok, u"c", {u"a", u"b"}},
+    {"DelphiCommentsBeforeParenthesis", uR"(Application.MessageBox { why } (* not *) ('t', 'c', MB_ICONSTOP))", Stop,
+     Ok, u"c", {u"t"}},
     {"DelphiWin32CallWithPChar",
      uR"(if MessageBox(Handle, PChar('Save?'), PChar('Editor'), MB_ICONQUESTION + MB_YESNO) = IDYES then)", Question,
      YesNo1, u"Editor", {u"Save?"}},
@@ -576,7 +578,7 @@ TEST(CallReaderLarge, MegabyteOfNoiseHasNoCall)
         c = static_cast<char16_t>(u' ' + random() % 95);
     const std::u16string_view patterns[] = {
         u"MessageBox ", u"MessageBox/*", u"MessageBox \"", u"MessageBox.", u"\"MessageBox", u"(*", u"{", u"/*",
-        u"@\"", u"'\"", u"MessageBox//\n", u"MessageBox.Show", u"\"\\\"",
+        u"@\"", u"'\"", u"MessageBox//\n", u"MessageBox.Show", u"\"\\\"", u"MessageBox {", u"MessageBox '",
     };
     for (std::u16string_view pattern : patterns) {
         std::u16string text;

@@ -321,7 +321,9 @@ std::string WindowText(HWND Window, std::size_t MaxLength)
     std::string text(std::min(length * 2 + 16, MaxLength) + 1, '\0');
     const auto copied = static_cast<std::size_t>(
         SendTo(Window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
-    if (copied == 0 && length != 0 && MaxLength != 0)
+    // Nothing copied of a text that is still there: the text did not cross.
+    // (One emptied between the two messages reads as empty.)
+    if (copied == 0 && length != 0 && MaxLength != 0 && TextLength(Window) != 0)
         throw DriverError("WM_GETTEXT of a " + ClassNameOf(Window) + " window holding " + std::to_string(length) +
                           " characters copied nothing");
     text.resize(std::min({copied, text.size() - 1, MaxLength}));
