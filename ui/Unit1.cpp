@@ -109,23 +109,18 @@ TStyleWord TForm1::ChosenStyle() const
 void TForm1::TestAndCode(TSnippetBuilder Build)
 {
     const TStyleWord style = ChosenStyle();
-    const std::string caption = Edit1->Text();  // the window is disabled while the box is up
-    Application->MessageBox(Memo1->Text(), caption, style);
+    // Read once: the window is disabled while the box is up.
+    const std::string message = Memo1->Text();
+    const std::string caption = Edit1->Text();
+    Application->MessageBox(message, caption, style);
 
-    Memo2->Lines()->BeginUpdate();  // the snippet reaches the pane in one piece
-    Memo2->Lines()->Clear();
-    TBoxRequest request{{}, caption, style};
-    TMemoLines& message = *Memo1->Lines();
-    const int lineCount = message.Count();
-    request.Lines.reserve(static_cast<std::size_t>(lineCount));
-    for (int i = 0; i < lineCount; ++i)
-        request.Lines.push_back(message[i]);
-    for (const std::string& line : Build(request))
-        Memo2->Lines()->Add(line);
-    Memo2->Lines()->EndUpdate();
-
-    Memo2->SetSelStart(0);
-    Memo2->SetSelLength(Memo2->TextLength());
+    // The snippet is made whole before the pane changes, and goes in at once:
+    // a generator that fails leaves the pane as it was.
+    std::string pane;
+    for (const std::string& line : Build({SplitLines(message), caption, style}))
+        pane.append(line).append("\r\n");
+    Memo2->Lines()->SetText(pane);
+    Memo2->SelectAll();
     Memo2->SetFocus();
 }
 

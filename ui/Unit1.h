@@ -46,14 +46,15 @@ public:
     void FormActivate(TObject* Sender);
     void Button2Click(TObject* Sender);
 
+    using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
+    // Both commands, each with its generator: show the composed box, then put
+    // its snippet, selected, into the output pane and give the pane the focus.
+    void TestAndCode(TSnippetBuilder Build);
+
 protected:
     const TPublished& Published() const override;
 
 private:
-    using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
-    // Both commands: show the composed box, then put its snippet, selected,
-    // into the output pane and give the pane the focus.
-    void TestAndCode(TSnippetBuilder Build);
     TStyleWord ChosenStyle() const;
 };
 

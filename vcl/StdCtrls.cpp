@@ -53,28 +53,31 @@ int TMemoLines::Count() const
 
 std::string TMemoLines::Get(int Index) const
 {
-    const std::vector<std::string>& lines = Lines();
+    std::vector<std::string> lines = Lines();
     if (Index < 0 || Index >= static_cast<int>(lines.size()))
         throw Exception("List index out of bounds (" + std::to_string(Index) + ")");
-    return lines[static_cast<std::size_t>(Index)];
+    return std::move(lines[static_cast<std::size_t>(Index)]);
 }
 
-const std::vector<std::string>& TMemoLines::Lines() const
+std::vector<std::string> TMemoLines::Lines() const
 {
     Flush();
-    if (!lines_)
-        lines_ = SplitLines(memo_.Text());
-    return *lines_;
+    return SplitLines(memo_.Text());
 }
 
 void TMemoLines::Clear()
 {
-    pending_.clear();
-    lines_.reset();
-    if (Updating())
+    SetText("");
+}
+
+void TMemoLines::SetText(const std::string& Text)
+{
+    if (Updating()) {
+        pending_ = Text;
         pendingClear_ = true;
-    else
-        memo_.SetText("");
+        return;
+    }
+    Replace(Text);
 }
 
 void TMemoLines::Add(const std::string& S)
@@ -98,8 +101,7 @@ void TMemoLines::Flush() const
     pending_.clear();
     if (pendingClear_) {
         pendingClear_ = false;
-        lines_.reset();
-        memo_.SetText(text);
+        Replace(text);
     } else if (!text.empty()) {
         Append(text);
     }
@@ -107,7 +109,6 @@ void TMemoLines::Flush() const
 
 void TMemoLines::Append(const std::string& Text) const
 {
-    lines_.reset();
     HWND memo = memo_.Handle();
     if (!memo) {
         memo_.SetText(memo_.Text() + Text);
@@ -120,6 +121,21 @@ void TMemoLines::Append(const std::string& Text) const
     const std::string text = (lastLineOpen ? "\r\n" : "") + Text;
     SendMessageA(memo, EM_SETSEL, static_cast<WPARAM>(length), length);
     SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// The edit control's own replacement of everything, which leaves the caret at
+// the end: under Wine it lays a long line out once, where WM_SETTEXT lays it
+// out again for the caret at the start and once more for the next selection
+// (about a second each for a line of a million characters).
+void TMemoLines::Replace(const std::string& Text) const
+{
+    HWND memo = memo_.Handle();
+    if (!memo) {
+        memo_.SetText(Text);
+        return;
+    }
+    SendMessageA(memo, EM_SETSEL, 0, -1);
+    SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Text.c_str()));
 }
 
 TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
@@ -191,6 +207,12 @@ void TCustomEdit::SetSelLength(int Length)
     SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
 }
 
+void TCustomEdit::SelectAll()
+{
+    SendMessageA(Handle(), EM_SETSEL, 0, -1);
+    SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
 TMemo::TMemo(TComponent* Owner) : TCustomEdit(Owner) {}
 
 void TMemo::SetProperty(const TFormProperty& Property)
@@ -233,15 +255,6 @@ void TMemo::CreateWnd()
         SetText(text);
     }
 }
-
-LRESULT TMemo::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
-{
-    // Whatever reaches the window but a read of its text may change it.
-    if (Msg != WM_GETTEXT && Msg != WM_GETTEXTLENGTH)
-        lines_.Forget();
-    return TCustomEdit::WndProc(Msg, WParam, LParam);
-}
-
 
 void TEdit::CreateParams(TCreateParams& Params)
 {
