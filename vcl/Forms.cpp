@@ -256,14 +256,26 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 // The application ---------------------------------------------------------
 
 namespace {
-TApplication TheApplication;
+std::unique_ptr<TApplication> TheApplication = std::make_unique<TApplication>();
 }
-TApplication* Application = &TheApplication;
+TApplication* Application = TheApplication.get();
+
+void DoneApplication()
+{
+    // While it is destroyed, Application still names it: the last messages
+    // of the windows going away may reach it.
+    TheApplication.reset();
+    Application = nullptr;
+}
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication()
 {
+    // The forms first, while the application window that owns them exists.
+    mainForm_ = nullptr;
+    while (!Components().empty())
+        delete Components().back();
     if (handle_)
         DestroyWindow(handle_);
 }

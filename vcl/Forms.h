@@ -164,4 +164,12 @@ private:
     TIconHandle icon_;
 };
 
+// The application, made with the program's static objects, as the class
+// library makes it when its units are initialized.
 extern TApplication* Application;
+
+// Frees the application and with it every form, their windows and GDI
+// objects; Application is null afterwards. The start-up calls it before the
+// program returns, so that nothing of the window layer is left for the exit
+// of the C runtime.
+void DoneApplication();
