@@ -262,6 +262,34 @@ void TEdit::CreateParams(TCreateParams& Params)
     Params.Style |= ES_AUTOHSCROLL;
 }
 
+LRESULT TEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    switch (Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        // The edit control takes the focus while it handles the press.
+        struct TClick {
+            bool& Clicked;
+            explicit TClick(bool& Flag) : Clicked(Flag) { Clicked = true; }
+            ~TClick() { Clicked = false; }
+        } click(clicked_);
+        return TCustomEdit::WndProc(Msg, WParam, LParam);
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = TCustomEdit::WndProc(Msg, WParam, LParam);
+        // From another control of the same window: not when the window comes
+        // back from a box or from another program.
+        const auto previous = reinterpret_cast<HWND>(WParam);
+        const bool fromThisWindow = previous && previous != Handle() &&
+                                    GetAncestor(previous, GA_ROOT) == GetAncestor(Handle(), GA_ROOT);
+        if (!clicked_ && fromThisWindow)
+            SendMessageA(Handle(), EM_SETSEL, 0, -1);
+        return result;
+    }
+    }
+    return TCustomEdit::WndProc(Msg, WParam, LParam);
+}
+
 TButton::TButton(TComponent* Owner) : TWinControl(Owner)
 {
     SetTabStop(true);

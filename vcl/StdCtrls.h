@@ -99,13 +99,21 @@ private:
     bool verticalScrollBar_ = false;
 };
 
+// A single-line edit. Entered from the keyboard (Tab, Shift+Tab, or the
+// focus set by the program from another control of the form), it selects
+// its whole text, so that typing replaces it; a click leaves the caret where
+// it lands, and coming back to the window keeps the selection it had.
 class TEdit : public TCustomEdit {
 public:
     using TCustomEdit::TCustomEdit;
     VCL_CLASS_NAME("TEdit")
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+
+private:
+    bool clicked_ = false;  // the focus comes with a press of the mouse button
 };
 
 // A push button; a click, or Space or Enter while it has the focus, raises
