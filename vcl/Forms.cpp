@@ -421,19 +421,32 @@ private:
     std::vector<HWND> windows_;
 };
 
-}  // namespace
-
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+// Shows a box owned by Owner with the thread's other windows disabled, then
+// makes the window that was active active again.
+template <class TShowBox>
+int ShowModalBox(HWND Owner, TShowBox ShowBox)
 {
     const HWND active = GetActiveWindow();
     int result;
     {
         TDisabledTaskWindows disabled;
-        result = ::MessageBoxA(Handle(), Text.c_str(), Caption.c_str(), Flags);
+        result = ShowBox(Owner);
     }
     if (active && IsWindow(active))
         SetActiveWindow(active);
     return result;
+}
+
+}  // namespace
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+{
+    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxA(Owner, Text.c_str(), Caption.c_str(), Flags); });
+}
+
+int TApplication::MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags)
+{
+    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxW(Owner, Text.c_str(), Caption.c_str(), Flags); });
 }
 
 void TApplication::ShowException(const Exception& E)

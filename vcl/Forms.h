@@ -139,6 +139,8 @@ public:
     // up, the thread's other windows are disabled; afterwards they are enabled
     // again and the window that was active is made active again.
     int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags = MB_OK);
+    // The same, as a Unicode box (MessageBoxW).
+    int MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags = MB_OK);
     // The message box for an exception: title as caption, stop icon, OK.
     void ShowException(const Exception& E);
     // Where every exception caught in message handling goes: OnException when

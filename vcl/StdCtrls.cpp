@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
+
 void TGroupBox::SetProperty(const TFormProperty& Property)
 {
     if (Property.Name == "Caption")
@@ -179,6 +181,31 @@ void TCustomEdit::SetProperty(const TFormProperty& Property)
         SetText(PropertyString(Property));
     else
         TWinControl::SetProperty(Property);
+}
+
+std::wstring TCustomEdit::WideText() const
+{
+    // The window's procedure is the program's ANSI one, through which the
+    // text would pass the code page; the edit control's own Unicode procedure
+    // hands it over as it is.
+    static const WNDPROC editProcedure = [] {
+        WNDCLASSEXW editClass{};
+        editClass.cbSize = sizeof editClass;
+        return GetClassInfoExW(nullptr, L"EDIT", &editClass) ? editClass.lpfnWndProc : nullptr;
+    }();
+    if (!Handle() || !editProcedure) {
+        const std::string text = Text();
+        std::wstring wide(text.size(), L'\0');
+        wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+            CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
+        return wide;
+    }
+    std::wstring text(static_cast<std::size_t>(CallWindowProcW(editProcedure, Handle(), WM_GETTEXTLENGTH, 0, 0)) + 1,
+                      L'\0');
+    const LRESULT copied = CallWindowProcW(editProcedure, Handle(), WM_GETTEXT, static_cast<WPARAM>(text.size()),
+                                           reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
+    return text;
 }
 
 int TCustomEdit::SelStart() const

@@ -58,6 +58,10 @@ private:
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* Owner);
+    // The text as the control holds it, in UTF-16: a pasted character that
+    // the program's single-byte code page cannot carry is still itself here,
+    // while Text() gives what that code page makes of it.
+    std::wstring WideText() const;
     int SelStart() const;
     void SetSelStart(int Start);
     int SelLength() const;
