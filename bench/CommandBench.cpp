@@ -116,6 +116,17 @@ void TimeOneCommand(DWORD ProcessId, DWORD ThreadId, HWND Command, HWND Pane, st
     Into.ToSnippet.push_back(Milliseconds(closed, Clock::now()));
 }
 
+// Makes Window the foreground window: asked for, and when Wine refuses that
+// to another process, by a click on its title bar, as a user does.
+void BringToFront(HWND Window, const char* Name)
+{
+    SetForegroundWindow(Window);
+    if (PollUntil([&] { return GetForegroundWindow() == Window; }, 2s))
+        return;
+    ClickUntil(FindTitleBarPart(Window, HTCAPTION), std::string(Name) + " in front",
+               [&] { return GetForegroundWindow() == Window; });
+}
+
 // Both formats the minimal program reads at the click.
 void OfferToMinimal(const std::string& Message, const std::string& Snippet)
 {
@@ -168,14 +179,11 @@ Result Measure(const Shape& TheShape)
     HWND edit = RequireChildAt(window, "Edit", {8, 304});
 
     for (int run = 0; run < TheShape.Runs; ++run) {
-        SetForegroundWindow(app->Form());
-        if (!PollUntil([&] { return GetForegroundWindow() == app->Form(); }, 120s))
-            throw DriverError("Promptwright not in front: " + Describe(GetForegroundWindow()) + " is");
+        BringToFront(app->Form(), "Promptwright");
         TimeOneCommand(app->Program().Id(), app->ThreadId(), app->Button1(), app->Memo2(), pane.size(), promptwright);
 
         OfferToMinimal(message, pane);
-        SetForegroundWindow(window);
-        WaitFor("the minimal window in front", [&] { return GetForegroundWindow() == window; }, 120s);
+        BringToFront(window, "the minimal window");
         TimeOneCommand(other.Id(), ThreadOf(window), button, edit, pane.size(), minimal);
     }
     app->CloseWithAltF4();
