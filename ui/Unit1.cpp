@@ -1,5 +1,8 @@
 #include "Unit1.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <iterator>
 
 TForm1* Form1 = nullptr;
@@ -110,26 +113,113 @@ TStyleWord TForm1::ChosenStyle() const
     return ComposeBoxStyle(icon, cell);
 }
 
+std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_view> Texts)
+{
+    std::vector<TLostCharacter> lost;
+    std::vector<bool> seen(0x110000);
+    for (std::wstring_view text : Texts) {
+        for (std::size_t at = 0; at < text.size();) {
+            const wchar_t first = text[at];
+            const bool pair = first >= 0xD800 && first < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+                              text[at + 1] < 0xE000;
+            const std::wstring_view character = text.substr(at, pair ? 2 : 1);
+            at += character.size();
+            if (first < 0x80)
+                continue;  // ASCII: carried by every code page
+            const char32_t codePoint =
+                pair ? 0x10000 + ((char32_t(first) - 0xD800) << 10) + (char32_t(character[1]) - 0xDC00) : first;
+            if (seen[codePoint])
+                continue;
+            seen[codePoint] = true;
+            // What the program's reading gives (the fields are read through
+            // the ANSI functions), and whether that reads back as the same.
+            char bytes[8] = {};
+            const int byteCount = WideCharToMultiByte(CP_ACP, 0, character.data(), static_cast<int>(character.size()),
+                                                      bytes, sizeof bytes, nullptr, nullptr);
+            wchar_t back[8] = {};
+            const int backCount = MultiByteToWideChar(CP_ACP, 0, bytes, byteCount, back, 8);
+            if (std::wstring_view(back, static_cast<std::size_t>(backCount)) != character)
+                lost.push_back({std::wstring(character), std::string(bytes, static_cast<std::size_t>(byteCount))});
+        }
+    }
+    return lost;
+}
+
+namespace {
+
+std::wstring Widen(std::string_view Text)
+{
+    std::wstring wide(Text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()),
+                                                             wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+// U+0301 and the other marks that sit on the character before them are
+// shown on a dotted circle, as character charts show them.
+std::wstring Shown(const std::wstring& Character)
+{
+    WORD type = 0;
+    if (GetStringTypeW(CT_CTYPE3, Character.c_str(), 1, &type) && (type & C3_NONSPACING))
+        return L"\x25CC" + Character;
+    return Character;
+}
+
+std::wstring CodePointName(const std::wstring& Character)
+{
+    char32_t codePoint = Character[0];
+    if (Character.size() == 2)
+        codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (char32_t(Character[1]) - 0xDC00);
+    char digits[8];
+    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(codePoint), 16).ptr;
+    std::wstring name = L"U+" + std::wstring(std::max<std::ptrdiff_t>(0, 4 - (end - digits)), L'0');
+    for (const char* digit = digits; digit != end; ++digit)
+        name += static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(*digit)));
+    return name;
+}
+
+}  // namespace
+
+std::wstring LostCharactersText(const std::vector<TLostCharacter>& Lost)
+{
+    std::wstring text = L"The message or the caption holds characters that Windows-1252 cannot carry. The test "
+                        L"display and the code are Windows-1252 text, where they become:\n\n";
+    const std::size_t listed = std::min(Lost.size(), MaxListedLostCharacters);
+    for (std::size_t i = 0; i < listed; ++i)
+        text += CodePointName(Lost[i].Character) + L" \x201C" + Shown(Lost[i].Character) + L"\x201D becomes \x201C" +
+                Widen(Lost[i].Becomes) + L"\x201D\n";
+    if (Lost.size() > listed)
+        text += L"and " + std::to_wstring(Lost.size() - listed) + L" more\n";
+    text += L"\nOK shows the test display and writes the code with these; Cancel changes nothing.";
+    return text;
+}
+
+bool TForm1::AcceptLostCharacters()
+{
+    const std::vector<TLostCharacter> lost = LostCharacters({Memo1->WideText(), Edit1->WideText()});
+    if (lost.empty())
+        return true;
+    return Application->MessageBox(LostCharactersText(lost), Widen(Application->Title()),
+                                   MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
 void TForm1::TestAndCode(TSnippetBuilder Build)
 {
+    if (!AcceptLostCharacters())
+        return;
     const TStyleWord style = ChosenStyle();
-    const std::string caption = Edit1->Text();  // the window is disabled while the box is up
-    Application->MessageBox(Memo1->Text(), caption, style);
+    // Read once: the window is disabled while the box is up.
+    const std::string message = Memo1->Text();
+    const std::string caption = Edit1->Text();
+    Application->MessageBox(message, caption, style);
 
-    Memo2->Lines()->BeginUpdate();  // the snippet reaches the pane in one piece
-    Memo2->Lines()->Clear();
-    TBoxRequest request{{}, caption, style};
-    TMemoLines& message = *Memo1->Lines();
-    const int lineCount = message.Count();
-    request.Lines.reserve(static_cast<std::size_t>(lineCount));
-    for (int i = 0; i < lineCount; ++i)
-        request.Lines.push_back(message[i]);
-    for (const std::string& line : Build(request))
-        Memo2->Lines()->Add(line);
-    Memo2->Lines()->EndUpdate();
-
-    Memo2->SetSelStart(0);
-    Memo2->SetSelLength(Memo2->TextLength());
+    // The snippet is made whole before the pane changes, and goes in at once:
+    // a generator that fails leaves the pane as it was.
+    std::string pane;
+    for (const std::string& line : Build({SplitLines(message), caption, style}))
+        pane.append(line).append("\r\n");
+    Memo2->Lines()->SetText(pane);
+    Memo2->SelectAll();
     Memo2->SetFocus();
 }
 

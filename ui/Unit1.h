@@ -7,8 +7,10 @@
 #include "Snippets.h"
 #include "StdCtrls.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TForm1 : public TForm {
 public:
@@ -46,18 +48,40 @@ public:
     void FormActivate(TObject* Sender);
     void Button2Click(TObject* Sender);
 
+    using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
+    // Both commands, each with its generator: show the composed box, then put
+    // its snippet, selected, into the output pane and give the pane the focus.
+    void TestAndCode(TSnippetBuilder Build);
+
 protected:
     const TPublished& Published() const override;
 
 private:
-    using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
-    // Both commands: show the composed box, then put its snippet, selected,
-    // into the output pane and give the pane the focus.
-    void TestAndCode(TSnippetBuilder Build);
     TStyleWord ChosenStyle() const;
+    // Before the test display: when the message or the caption holds
+    // characters that the single-byte reading cannot carry, lists them with
+    // what each becomes and asks whether to go on.
+    bool AcceptLostCharacters();
 };
 
 extern TForm1* Form1;
+
+// A character of a field that the program's single-byte code page
+// (Windows-1252) cannot carry, and what the program's reading of the field
+// gives for it: a question mark, or a look-alike.
+struct TLostCharacter {
+    std::wstring Character;  // one code point: a surrogate pair is one
+    std::string Becomes;
+    friend bool operator==(const TLostCharacter&, const TLostCharacter&) = default;
+};
+// Each such character of the texts, once, in the order it first comes.
+std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_view> Texts);
+// The text of the box that lists them: a line each with the code point, the
+// character and what it becomes, these two in curly quotes (U+FF02, the
+// fullwidth quotation mark, "becomes" a plain one); at most
+// MaxListedLostCharacters lines, then how many more there are.
+std::wstring LostCharactersText(const std::vector<TLostCharacter>& Lost);
+inline constexpr std::size_t MaxListedLostCharacters = 20;
 
 // The window title kept as decimal codes, three digits to a character; a
 // trailing incomplete group is ignored and a code of 0 adds nothing.

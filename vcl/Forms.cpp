@@ -180,9 +180,17 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 // The application ---------------------------------------------------------
 
 namespace {
-TApplication TheApplication;
+std::unique_ptr<TApplication> TheApplication = std::make_unique<TApplication>();
 }
-TApplication* Application = &TheApplication;
+TApplication* Application = TheApplication.get();
+
+void DoneApplication()
+{
+    // While it is destroyed, Application still names it: the last messages
+    // of the windows going away may reach it.
+    TheApplication.reset();
+    Application = nullptr;
+}
 
 TApplication::TApplication() : TComponent(nullptr)
 {
@@ -191,6 +199,10 @@ TApplication::TApplication() : TComponent(nullptr)
 
 TApplication::~TApplication()
 {
+    // The forms first, while the application window that owns them exists.
+    mainForm_ = nullptr;
+    while (!Components().empty())
+        delete Components().back();
     if (handle_)
         DestroyWindow(handle_);
 }
@@ -331,19 +343,32 @@ private:
     std::vector<HWND> windows_;
 };
 
-}  // namespace
-
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+// Shows a box owned by Owner with the thread's other windows disabled, then
+// makes the window that was active active again.
+template <class TShowBox>
+int ShowModalBox(HWND Owner, TShowBox ShowBox)
 {
     const HWND active = GetActiveWindow();
     int result;
     {
         TDisabledTaskWindows disabled;
-        result = ::MessageBoxA(Handle(), Text.c_str(), Caption.c_str(), Flags);
+        result = ShowBox(Owner);
     }
     if (active && IsWindow(active))
         SetActiveWindow(active);
     return result;
+}
+
+}  // namespace
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+{
+    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxA(Owner, Text.c_str(), Caption.c_str(), Flags); });
+}
+
+int TApplication::MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags)
+{
+    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxW(Owner, Text.c_str(), Caption.c_str(), Flags); });
 }
 
 void TApplication::ShowException(const Exception& E)

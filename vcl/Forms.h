@@ -97,6 +97,8 @@ public:
     // up, the thread's other windows are disabled; afterwards they are enabled
     // again and the window that was active is made active again.
     int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags = MB_OK);
+    // The same, as a Unicode box (MessageBoxW).
+    int MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags = MB_OK);
     // The message box for an exception: title as caption, stop icon, OK.
     void ShowException(const Exception& E);
     // Where every exception caught in message handling goes: OnException when
@@ -122,4 +124,12 @@ private:
     TIconHandle icon_;
 };
 
+// The application, made with the program's static objects, as the class
+// library makes it when its units are initialized.
 extern TApplication* Application;
+
+// Frees the application and with it every form, their windows and GDI
+// objects; Application is null afterwards. The start-up calls it before the
+// program returns, so that nothing of the window layer is left for the exit
+// of the C runtime.
+void DoneApplication();

@@ -3,6 +3,8 @@
 #include "Reader.h"
 #include "SysUtils.h"
 
+#include <algorithm>
+
 void TGroupBox::SetProperty(const TFormProperty& Property)
 {
     if (Property.Name == "Caption")
@@ -54,28 +56,31 @@ int TMemoLines::Count() const
 
 std::string TMemoLines::Get(int Index) const
 {
-    const std::vector<std::string>& lines = Lines();
+    std::vector<std::string> lines = Lines();
     if (Index < 0 || Index >= static_cast<int>(lines.size()))
         throw Exception("List index out of bounds (" + std::to_string(Index) + ")");
-    return lines[static_cast<std::size_t>(Index)];
+    return std::move(lines[static_cast<std::size_t>(Index)]);
 }
 
-const std::vector<std::string>& TMemoLines::Lines() const
+std::vector<std::string> TMemoLines::Lines() const
 {
     Flush();
-    if (!lines_)
-        lines_ = SplitLines(memo_.Text());
-    return *lines_;
+    return SplitLines(memo_.Text());
 }
 
 void TMemoLines::Clear()
 {
-    pending_.clear();
-    lines_.reset();
-    if (Updating())
+    SetText("");
+}
+
+void TMemoLines::SetText(const std::string& Text)
+{
+    if (Updating()) {
+        pending_ = Text;
         pendingClear_ = true;
-    else
-        memo_.SetText("");
+        return;
+    }
+    Replace(Text);
 }
 
 void TMemoLines::Add(const std::string& S)
@@ -99,8 +104,7 @@ void TMemoLines::Flush() const
     pending_.clear();
     if (pendingClear_) {
         pendingClear_ = false;
-        lines_.reset();
-        memo_.SetText(text);
+        Replace(text);
     } else if (!text.empty()) {
         Append(text);
     }
@@ -108,7 +112,6 @@ void TMemoLines::Flush() const
 
 void TMemoLines::Append(const std::string& Text) const
 {
-    lines_.reset();
     HWND memo = memo_.Handle();
     if (!memo) {
         memo_.SetText(memo_.Text() + Text);
@@ -121,6 +124,21 @@ void TMemoLines::Append(const std::string& Text) const
     const std::string text = (lastLineOpen ? "\r\n" : "") + Text;
     SendMessageA(memo, EM_SETSEL, static_cast<WPARAM>(length), length);
     SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// The edit control's own replacement of everything, which leaves the caret at
+// the end: under Wine it lays a long line out once, where WM_SETTEXT lays it
+// out again for the caret at the start and once more for the next selection
+// (about a second each for a line of a million characters).
+void TMemoLines::Replace(const std::string& Text) const
+{
+    HWND memo = memo_.Handle();
+    if (!memo) {
+        memo_.SetText(Text);
+        return;
+    }
+    SendMessageA(memo, EM_SETSEL, 0, -1);
+    SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Text.c_str()));
 }
 
 TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
@@ -166,6 +184,31 @@ void TCustomEdit::SetProperty(const TFormProperty& Property)
         TWinControl::SetProperty(Property);
 }
 
+std::wstring TCustomEdit::WideText() const
+{
+    // The window's procedure is the program's ANSI one, through which the
+    // text would pass the code page; the edit control's own Unicode procedure
+    // hands it over as it is.
+    static const WNDPROC editProcedure = [] {
+        WNDCLASSEXW editClass{};
+        editClass.cbSize = sizeof editClass;
+        return GetClassInfoExW(nullptr, L"EDIT", &editClass) ? editClass.lpfnWndProc : nullptr;
+    }();
+    if (!Handle() || !editProcedure) {
+        const std::string text = Text();
+        std::wstring wide(text.size(), L'\0');
+        wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+            CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
+        return wide;
+    }
+    std::wstring text(static_cast<std::size_t>(CallWindowProcW(editProcedure, Handle(), WM_GETTEXTLENGTH, 0, 0)) + 1,
+                      L'\0');
+    const LRESULT copied = CallWindowProcW(editProcedure, Handle(), WM_GETTEXT, static_cast<WPARAM>(text.size()),
+                                           reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
+    return text;
+}
+
 int TCustomEdit::SelStart() const
 {
     DWORD start = 0;
@@ -189,6 +232,12 @@ void TCustomEdit::SetSelLength(int Length)
 {
     const int start = SelStart();
     SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), start + Length);
+    SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+void TCustomEdit::SelectAll()
+{
+    SendMessageA(Handle(), EM_SETSEL, 0, -1);
     SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
 }
 
@@ -235,19 +284,38 @@ void TMemo::CreateWnd()
     }
 }
 
-LRESULT TMemo::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
-{
-    // Whatever reaches the window but a read of its text may change it.
-    if (Msg != WM_GETTEXT && Msg != WM_GETTEXTLENGTH)
-        lines_.Forget();
-    return TCustomEdit::WndProc(Msg, WParam, LParam);
-}
-
-
 void TEdit::CreateParams(TCreateParams& Params)
 {
     TCustomEdit::CreateParams(Params);
     Params.Style |= ES_AUTOHSCROLL;
+}
+
+LRESULT TEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    switch (Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        // The edit control takes the focus while it handles the press.
+        struct TClick {
+            bool& Clicked;
+            explicit TClick(bool& Flag) : Clicked(Flag) { Clicked = true; }
+            ~TClick() { Clicked = false; }
+        } click(clicked_);
+        return TCustomEdit::WndProc(Msg, WParam, LParam);
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = TCustomEdit::WndProc(Msg, WParam, LParam);
+        // From another control of the same window: not when the window comes
+        // back from a box or from another program.
+        const auto previous = reinterpret_cast<HWND>(WParam);
+        const bool fromThisWindow = previous && previous != Handle() &&
+                                    GetAncestor(previous, GA_ROOT) == GetAncestor(Handle(), GA_ROOT);
+        if (!clicked_ && fromThisWindow)
+            SendMessageA(Handle(), EM_SETSEL, 0, -1);
+        return result;
+    }
+    }
+    return TCustomEdit::WndProc(Msg, WParam, LParam);
 }
 
 TButton::TButton(TComponent* Owner) : TWinControl(Owner)

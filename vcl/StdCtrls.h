@@ -3,7 +3,8 @@
 
 #include "Controls.h"
 
-#include <optional>
+#include <string>
+#include <vector>
 
 // A framed container with its caption in the top edge of the frame. It never
 // takes the focus; its children come in the tab sequence at its place.
@@ -23,12 +24,11 @@ private:
 
 class TMemo;
 
-// The lines of a memo, read from and written to its window. Reading splits
+// The lines of a memo, read from and written to its window. Each read splits
 // the whole text once (reading one line at a time is quadratic in the edit
-// control) and keeps the split until the memo receives anything that may
-// change its text. Lines added between BeginUpdate and EndUpdate reach the
-// window together: every change of an edit control with scroll bars costs a
-// scroll bar update, which under Wine is slow.
+// control). Lines added between BeginUpdate and EndUpdate reach the window
+// together: every change of an edit control with scroll bars costs a scroll
+// bar update, which under Wine is slow.
 class TMemoLines : public TStrings {
 public:
     explicit TMemoLines(TMemo& Memo) : memo_(Memo) {}
@@ -36,19 +36,20 @@ public:
     std::string Get(int Index) const override;
     void Clear() override;
     void Add(const std::string& S) override;
-    void Forget() { lines_.reset(); }
+    // Replaces the whole text in one piece (lines separated by CR LF).
+    void SetText(const std::string& Text);
 
 protected:
     void SetUpdateState(bool Updating) override;
 
 private:
-    const std::vector<std::string>& Lines() const;
+    std::vector<std::string> Lines() const;
     // Puts Text at the end of the memo, after a line break if its last line
     // has none.
     void Append(const std::string& Text) const;
+    void Replace(const std::string& Text) const;
     void Flush() const;
     TMemo& memo_;
-    mutable std::optional<std::vector<std::string>> lines_;
     mutable std::string pending_;        // added during an update, not yet in the window
     mutable bool pendingClear_ = false;  // cleared during an update: pending_ is the whole text
 };
@@ -57,11 +58,18 @@ private:
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* Owner);
+    // The text as the control holds it, in UTF-16: a pasted character that
+    // the program's single-byte code page cannot carry is still itself here,
+    // while Text() gives what that code page makes of it.
+    std::wstring WideText() const;
     int SelStart() const;
     void SetSelStart(int Start);
     int SelLength() const;
     // Selects from the selection start and scrolls the caret into view.
     void SetSelLength(int Length);
+    // Selects the whole text, the caret at its end, and scrolls the caret
+    // into view.
+    void SelectAll();
     bool ReadOnly() const { return readOnly_; }
     void SetProperty(const TFormProperty& Property) override;
 
@@ -82,7 +90,6 @@ public:
     VCL_CLASS_NAME("TMemo")
     TMemoLines* Lines() { return &lines_; }
     void SetProperty(const TFormProperty& Property) override;
-    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -96,13 +103,21 @@ private:
     bool verticalScrollBar_ = false;
 };
 
+// A single-line edit. Entered from the keyboard (Tab, Shift+Tab, or the
+// focus set by the program from another control of the form), it selects
+// its whole text, so that typing replaces it; a click leaves the caret where
+// it lands, and coming back to the window keeps the selection it had.
 class TEdit : public TCustomEdit {
 public:
     using TCustomEdit::TCustomEdit;
     VCL_CLASS_NAME("TEdit")
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+
+private:
+    bool clicked_ = false;  // the focus comes with a press of the mouse button
 };
 
 // A push button; a click, or Space or Enter while it has the focus, raises

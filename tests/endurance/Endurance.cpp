@@ -253,6 +253,7 @@ void PasteOver(HWND Edit, const std::string& Text, Duration Timeout)
         return WideSelection(Edit) == e2e::Selection{0, static_cast<DWORD>(TextLength(Edit))};
     });
     e2e::PressKey('V', {VK_CONTROL});
+    // The program is busy while it takes the paste in: the question waits.
     e2e::WaitFor("the edit to hold the " + std::to_string(Text.size()) + " pasted characters",
                  [&] { return TextLength(Edit, Timeout) == Text.size(); }, Timeout);
 }
@@ -279,6 +280,49 @@ std::string FirstDifference(const std::string& Actual, const std::string& Expect
     return "the texts (" + std::to_string(Actual.size()) + " and " + std::to_string(Expected.size()) +
            " characters) first differ at " + std::to_string(at) + ":\n  actual   ..." + excerpt(Actual) +
            "\n  expected ..." + excerpt(Expected);
+}
+
+// ---------------------------------------------------------------- large messages
+
+// 20,000 lines of 48 characters and CR LF: 1,000,000 bytes. The lines carry
+// what both generators must escape (double quotes, backslashes, apostrophes,
+// e-acute) and differ from one another, so that a lost or repeated line shows.
+std::string MegabyteIn20000Lines()
+{
+    std::string text;
+    text.reserve(1000000);
+    for (int i = 0; i < 20000; ++i) {
+        std::string line = "line " + std::to_string(100000 + i) + " \"q\" C:\\d it's caf\xE9 ";
+        line.resize(48, static_cast<char>('a' + i % 26));
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+// 100,000 short lines, a letter and a number each, the last without a line
+// break. Not bare numbers: under Wine 8 the edit control lays out a long line
+// of digits and punctuation with no letter in it in quadratic time, and the
+// Delphi snippet of 100,000 bare numbers is such a line (tens of minutes in
+// the output pane; Wine's, not the program's).
+std::string HundredThousandShortLines()
+{
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += (i == 0 ? "w" : "\r\nw") + std::to_string(i);
+    return text;
+}
+
+// One line of 1,000,000 characters, no line break: words and spaces, with a
+// quote, a backslash and an apostrophe now and then.
+std::string OneLineOfAMillionCharacters()
+{
+    static const char* const words[] = {"alpha", "\"beta\"", "gamma\\", "delta's", "epsilon"};
+    std::string text;
+    text.reserve(1000000 + 16);
+    for (int i = 0; text.size() < 1000000; ++i)
+        text += std::string(words[i % 5]) + " ";
+    text.resize(1000000);
+    return text;
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point Start)

@@ -89,6 +89,19 @@ void PasteOver(HWND Edit, const std::string& Text, Duration Timeout);
 // they are equal: a failure message that does not print a megabyte.
 std::string FirstDifference(const std::string& Actual, const std::string& Expected);
 
+// ---------------------------------------------------------------- large messages
+
+// The three shapes of a large message that the endurance tests and the
+// command benchmark paste in, each about a megabyte.
+// 20,000 lines of 48 characters and CR LF; the lines carry what both
+// generators escape and differ from one another.
+std::string MegabyteIn20000Lines();
+// 100,000 short lines, a letter and a number each, the last without a break.
+std::string HundredThousandShortLines();
+// One line of 1,000,000 characters: words and spaces with a quote, a
+// backslash and an apostrophe now and then.
+std::string OneLineOfAMillionCharacters();
+
 // Milliseconds since Start, as a double for printing.
 double MillisecondsSince(std::chrono::steady_clock::time_point Start);
 

@@ -1,4 +1,4 @@
-// The program's start-up with a GDI probe beside the form, for the endurance
+// The program's own start-up with a GDI probe beside the form, for the endurance
 // tests: Windows (and Wine 8, where GetGuiResources reads 0) offers no count
 // of a process's GDI objects that works everywhere, so the program answers one
 // itself.
@@ -15,8 +15,7 @@
 // For the registered message "PromptwrightGdiProbeKeep" it creates and keeps
 // WParam brushes (a deliberate leak, to show that the probe sees one); WParam
 // 0 deletes the kept ones. It returns how many it keeps.
-#include "Forms.h"
-#include "Unit1.h"
+#include "Startup.h"
 
 #include <windows.h>
 
@@ -90,17 +89,11 @@ HWND CreateProbeWindow()
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    try {
-        Application->Initialize();
-        Application->SetTitle("Promptwright");
-        HWND probe = CreateProbeWindow();  // before the form, whose activation shows the help box
-        Application->CreateForm(Form1);
-        Application->Run();
-        if (probe != nullptr)
-            DestroyWindow(probe);
-        KeepBrushes(0);
-    } catch (const Exception& e) {
-        Application->ShowException(e);
-    }
-    return 0;
+    HWND probe = nullptr;
+    // Before the form is shown, whose activation shows the help box.
+    const int exitCode = RunPromptwright([&] { probe = CreateProbeWindow(); });
+    if (probe != nullptr)
+        DestroyWindow(probe);
+    KeepBrushes(0);
+    return exitCode;
 }

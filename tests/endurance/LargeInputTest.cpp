@@ -19,34 +19,6 @@ using namespace endurance;
 
 namespace {
 
-// 20,000 lines of 48 characters and CR LF: 1,000,000 bytes. The lines carry
-// what both generators must escape (double quotes, backslashes, apostrophes,
-// e-acute) and differ from one another, so that a lost or repeated line shows.
-std::string MegabyteIn20000Lines()
-{
-    std::string text;
-    text.reserve(1000000);
-    for (int i = 0; i < 20000; ++i) {
-        std::string line = "line " + std::to_string(100000 + i) + " \"q\" C:\\d it's caf\xE9 ";
-        line.resize(48, static_cast<char>('a' + i % 26));
-        text += line + "\r\n";
-    }
-    return text;
-}
-
-// 100,000 short lines, a letter and a number each, the last without a line
-// break. Not bare numbers: under Wine 8 the edit control lays out a long line
-// of digits and punctuation with no letter in it in quadratic time, and the
-// Delphi snippet of 100,000 bare numbers is such a line (tens of minutes in
-// the output pane; Wine's, not the program's).
-std::string HundredThousandShortLines()
-{
-    std::string text;
-    for (int i = 0; i < 100000; ++i)
-        text += (i == 0 ? "w" : "\r\nw") + std::to_string(i);
-    return text;
-}
-
 // The longest text that Wine 8's message box shows whole: 32,766
 // characters in 538 lines. Beyond it Wine keeps the length in 16 bits and the
 // box shows a part of the text, another text or none; the program hands the
@@ -59,19 +31,6 @@ std::string LongestTextTheBoxShowsWhole()
     for (int i = 0; text.size() < LongestWholeBoxText; ++i)
         text += "box line " + std::to_string(1000 + i) + std::string(46, static_cast<char>('a' + i % 26)) + "\r\n";
     text.resize(LongestWholeBoxText);
-    return text;
-}
-
-// One line of 1,000,000 characters, no line break: words and spaces, with a
-// quote, a backslash and an apostrophe now and then.
-std::string OneLineOfAMillionCharacters()
-{
-    static const char* const words[] = {"alpha", "\"beta\"", "gamma\\", "delta's", "epsilon"};
-    std::string text;
-    text.reserve(1000000 + 16);
-    for (int i = 0; text.size() < 1000000; ++i)
-        text += std::string(words[i % 5]) + " ";
-    text.resize(1000000);
     return text;
 }
 
