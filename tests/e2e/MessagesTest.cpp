@@ -31,7 +31,29 @@ const TextCase TextCases[] = {
     {"TypographicQuotes", "\x91single\x92 \x93" "double\x94", "\x93quoted\x94"},
     {"PastedBareLineFeed", "one\ntwo\r\nthree", "bare LF"},
     {"EmptyCaption", "message", ""},
+    // Pasted from an old text file: the edit shows nothing for these bytes,
+    // the test display's title carries them, and the snippet must escape them.
+    {"CaptionWithBareCarriageReturn", "message", "old\rfile"},
+    {"CaptionWithCtrlZ", "message", "one\x1A end"},
+    {"MessageWithCtrlZ", "before\x1A after\r\nnext", "My title"},
 };
+
+// Each line of the pane is code: a raw carriage return or line feed would
+// stand inside a string literal, and so would Ctrl+Z in Delphi, which Free
+// Pascal reads as the end of the file; the snippet would not compile.
+bool HoldsRawBreakOrEndOfFile(const std::string& Pane, Command Language)
+{
+    for (std::size_t at = 0; at < Pane.size(); ++at) {
+        const char c = Pane[at];
+        if (c == '\x1A' && Language == Command::Delphi)
+            return true;
+        if (c == '\r' && (at + 1 == Pane.size() || Pane[at + 1] != '\n'))
+            return true;
+        if (c == '\n' && (at == 0 || Pane[at - 1] != '\r'))
+            return true;
+    }
+    return false;
+}
 
 class Messages : public PromptwrightTestWithParam<TextCase> {
 protected:
@@ -66,6 +88,7 @@ TEST_P(Messages, TestDisplayShowsTheTextAndTheSnippetCarriesItsLines)
             ExpectedPane(command, c.Message, c.Caption, TBoxIcon::biInformation, Grid[0].Cell);
         const std::string pane = WindowText(app->Memo2());
         EXPECT_EQ(pane, expected);
+        EXPECT_FALSE(HoldsRawBreakOrEndOfFile(pane, command)) << pane;
         EXPECT_EQ(EditSelection(app->Memo2()), (Selection{0, static_cast<DWORD>(expected.size())}));
         EXPECT_EQ(app->Focus(), app->Memo2());
         // The memo and the caption are as they were.
