@@ -3,6 +3,8 @@
 // minimal Win32 program in the same run, alternating; prints the medians and
 // their ratio, and Promptwright's peak working set.
 //   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS]
+#include "WinHandles.h"
+
 #include <windows.h>
 #include <psapi.h>
 
@@ -59,6 +61,7 @@ Run StartAndClose(const std::string& Program, const char* MainClass)
     const auto started = Clock::now();
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return {};
+    const TKernelHandle processHandle(process.hProcess), threadHandle(process.hThread);
     Run run;
     HWND main = nullptr;
     const auto deadline = started + std::chrono::seconds(30);
@@ -84,8 +87,6 @@ Run StartAndClose(const std::string& Program, const char* MainClass)
     if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
         run.PeakWorkingSet = memory.PeakWorkingSetSize;
     WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     return run;
 }
 

@@ -26,12 +26,32 @@ struct TDcReleaser {
     void operator()(HDC h) const { ReleaseDC(Window, h); }
 };
 
+// A kernel object (process, thread, file); CreateFile's failure value is no
+// handle either.
+struct TKernelHandleCloser {
+    void operator()(HANDLE h) const
+    {
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+};
+// A window of one's own, destroyed with its owner unless it is gone already.
+struct TWindowDestroyer {
+    void operator()(HWND h) const
+    {
+        if (IsWindow(h))
+            DestroyWindow(h);
+    }
+};
+
 using TFontHandle = TUniqueHandle<HFONT, TGdiObjectDeleter>;
 using TBitmapHandle = TUniqueHandle<HBITMAP, TGdiObjectDeleter>;
 using TBrushHandle = TUniqueHandle<HBRUSH, TGdiObjectDeleter>;
 using TIconHandle = TUniqueHandle<HICON, TIconDeleter>;
 using TMemoryDc = TUniqueHandle<HDC, TDcDeleter>;
 using TWindowDc = TUniqueHandle<HDC, TDcReleaser>;
+using TKernelHandle = TUniqueHandle<HANDLE, TKernelHandleCloser>;
+using TOwnedWindow = TUniqueHandle<HWND, TWindowDestroyer>;
 
 // The DC of a window's client area (of the screen for null), until released.
 inline TWindowDc GetWindowDc(HWND Window)

@@ -86,47 +86,19 @@ const StandardIcon StandardIcons[] = {
     {BoxIcon::Error, IDI_ERROR},
 };
 
-// GDI handles owned for a scope.
-struct ScreenDcRelease {
-    void operator()(HDC Dc) const { ReleaseDC(nullptr, Dc); }
-};
-struct DcDelete {
-    void operator()(HDC Dc) const { DeleteDC(Dc); }
-};
-struct GdiObjectDelete {
-    void operator()(HGDIOBJ Object) const { DeleteObject(Object); }
-};
-using ScreenDc = std::unique_ptr<std::remove_pointer_t<HDC>, ScreenDcRelease>;
-using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDelete>;
-template <class Handle>
-using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDelete>;
-
-// An object selected into a DC for a scope; the previous one is put back.
-class SelectedObject {
-public:
-    SelectedObject(HDC Dc, HGDIOBJ Object) : dc_(Dc), previous_(SelectObject(Dc, Object)) {}
-    ~SelectedObject() { SelectObject(dc_, previous_); }
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
 // Draw paints on a memory DC holding a bitmap like the screen's, Width x
 // Height; then the bitmap's pixels are read back.
 ScreenPicture PictureDrawnBy(int Width, int Height, const std::function<void(HDC Memory, HDC Screen)>& Draw)
 {
-    const ScreenDc screen(GetDC(nullptr));
+    const TWindowDc screen = GetWindowDc(nullptr);
     if (!screen)
         throw DriverError(LastErrorText("GetDC of the screen"));
-    const MemoryDc memory(CreateCompatibleDC(screen.get()));
-    const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), Width, Height));
+    const TMemoryDc memory(CreateCompatibleDC(screen.get()));
+    const TBitmapHandle bitmap(CreateCompatibleBitmap(screen.get(), Width, Height));
     if (!memory || !bitmap)
         throw DriverError(LastErrorText("a memory bitmap like the screen's"));
     {
-        const SelectedObject select(memory.get(), bitmap.get());
+        const TSelectObject select(memory.get(), bitmap.get());
         Draw(memory.get(), screen.get());
     }
     // Read once it is no longer selected, as GetDIBits wants.
@@ -148,7 +120,7 @@ ScreenPicture PictureDrawnBy(int Width, int Height, const std::function<void(HDC
 ScreenPicture DrawnIcon(HICON Icon, int Width, int Height, COLORREF Background)
 {
     return PictureDrawnBy(Width, Height, [&](HDC Memory, HDC) {
-        const GdiObject<HBRUSH> brush(CreateSolidBrush(Background));
+        const TBrushHandle brush(CreateSolidBrush(Background));
         const RECT all{0, 0, Width, Height};
         FillRect(Memory, &all, brush.get());
         DrawIconEx(Memory, 0, 0, Icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
@@ -159,27 +131,6 @@ ScreenPicture DrawnIcon(HICON Icon, int Width, int Height, COLORREF Background)
 
 // ---------------------------------------------------------------- handles
 
-UniqueHandle& UniqueHandle::operator=(UniqueHandle&& other) noexcept
-{
-    if (this != &other) {
-        Reset();
-        handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-}
-
-void UniqueHandle::Reset(HANDLE h)
-{
-    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE)
-        CloseHandle(handle_);
-    handle_ = h;
-}
-
-OwnWindow::~OwnWindow()
-{
-    if (hwnd_ != nullptr && IsWindow(hwnd_))
-        DestroyWindow(hwnd_);
-}
 
 // ---------------------------------------------------------------- waiting
 
@@ -230,8 +181,8 @@ Process Process::Start(const std::string& Path, const std::string& Arguments)
     if (!started)
         throw DriverError(LastErrorText(("CreateProcessA(" + commandLine + ")").c_str()));
     Process process;
-    process.process_.Reset(info.hProcess);
-    process.thread_.Reset(info.hThread);
+    process.process_.reset(info.hProcess);
+    process.thread_.reset(info.hThread);
     process.processId_ = info.dwProcessId;
     process.threadId_ = info.dwThreadId;
     return process;
@@ -258,7 +209,7 @@ Process& Process::operator=(Process&& other) noexcept
 
 bool Process::Running() const
 {
-    return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+    return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }
 
 DWORD Process::WaitForExit(Duration Timeout)
@@ -267,7 +218,7 @@ DWORD Process::WaitForExit(Duration Timeout)
         throw DriverError("no process to wait for");
     WaitFor("process " + std::to_string(processId_) + " to end", [this] { return !Running(); }, Timeout);
     DWORD code = 0;
-    if (!GetExitCodeProcess(process_.Get(), &code))
+    if (!GetExitCodeProcess(process_.get(), &code))
         throw DriverError(LastErrorText("GetExitCodeProcess"));
     return code;
 }
@@ -276,8 +227,8 @@ void Process::Terminate()
 {
     if (!process_)
         return;
-    TerminateProcess(process_.Get(), 255);
-    WaitForSingleObject(process_.Get(), 10000);
+    TerminateProcess(process_.get(), 255);
+    WaitForSingleObject(process_.get(), 10000);
 }
 
 std::string WindowsPath(const std::string& Path)

@@ -7,6 +7,8 @@
 // time and hopes. Text is single-byte Windows-1252 throughout (the A calls).
 #pragma once
 
+#include "WinHandles.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -38,41 +40,11 @@ public:
 
 // ---------------------------------------------------------------- handles
 
-// Owns a kernel handle (process, thread) and closes it once.
-class UniqueHandle {
-public:
-    UniqueHandle() = default;
-    explicit UniqueHandle(HANDLE h) : handle_(h) {}
-    ~UniqueHandle() { Reset(); }
-    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    UniqueHandle& operator=(UniqueHandle&& other) noexcept;
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-
-    HANDLE Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-    void Reset(HANDLE h = nullptr);
-
-private:
-    HANDLE handle_ = nullptr;
-};
-
-// A window of the driver's own (for instance the "other program" that the user
-// switches to); destroyed with its owner.
-class OwnWindow {
-public:
-    OwnWindow() = default;
-    explicit OwnWindow(HWND hwnd) : hwnd_(hwnd) {}
-    ~OwnWindow();
-    OwnWindow(OwnWindow&& other) noexcept : hwnd_(std::exchange(other.hwnd_, nullptr)) {}
-    OwnWindow& operator=(OwnWindow&&) = delete;
-    OwnWindow(const OwnWindow&) = delete;
-    OwnWindow& operator=(const OwnWindow&) = delete;
-    HWND Get() const { return hwnd_; }
-
-private:
-    HWND hwnd_ = nullptr;
-};
+// Kernel handles (process, thread) and the driver's own windows (for
+// instance the "other program" that the user switches to) are owned by the
+// program's own handle wrappers.
+using UniqueHandle = TKernelHandle;
+using OwnWindow = TOwnedWindow;
 
 // ---------------------------------------------------------------- waiting
 
@@ -104,7 +76,7 @@ public:
 
     DWORD Id() const { return processId_; }
     DWORD MainThreadId() const { return threadId_; }
-    HANDLE Handle() const { return process_.Get(); }
+    HANDLE Handle() const { return process_.get(); }
     bool Running() const;
     // Waits for the process to end and returns its exit code; throws on timeout.
     DWORD WaitForExit(Duration Timeout = DefaultTimeout);

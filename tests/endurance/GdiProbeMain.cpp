@@ -16,10 +16,12 @@
 // WParam brushes (a deliberate leak, to show that the probe sees one); WParam
 // 0 deletes the kept ones. It returns how many it keeps.
 #include "Startup.h"
+#include "WinHandles.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,36 +30,32 @@ constexpr int ProbeBrushes = 4096;
 
 UINT ProbeMessage = 0;
 UINT KeepMessage = 0;
-std::vector<HBRUSH> KeptBrushes;
+std::vector<TBrushHandle> KeptBrushes;
 
 LRESULT HighestFreshIndex()
 {
-    std::vector<HBRUSH> brushes;
+    std::vector<TBrushHandle> brushes;
     brushes.reserve(ProbeBrushes);
     WORD highest = 0;
     for (int i = 0; i < ProbeBrushes; ++i) {
-        HBRUSH brush = CreateSolidBrush(RGB(i & 0xFF, (i >> 8) & 0xFF, 0x5A));
-        if (brush == nullptr)
+        TBrushHandle brush(CreateSolidBrush(RGB(i & 0xFF, (i >> 8) & 0xFF, 0x5A)));
+        if (!brush)
             break;
-        brushes.push_back(brush);
-        highest = std::max(highest, LOWORD(reinterpret_cast<ULONG_PTR>(brush)));
+        highest = std::max(highest, LOWORD(reinterpret_cast<ULONG_PTR>(brush.get())));
+        brushes.push_back(std::move(brush));
     }
     const bool complete = brushes.size() == ProbeBrushes;
-    for (HBRUSH brush : brushes)
-        DeleteObject(brush);
+    brushes.clear();  // every probe brush freed before the answer
     return complete ? static_cast<LRESULT>(highest) : -1;  // -1: the table ran out
 }
 
 LRESULT KeepBrushes(WPARAM Count)
 {
-    if (Count == 0) {
-        for (HBRUSH brush : KeptBrushes)
-            DeleteObject(brush);
+    if (Count == 0)
         KeptBrushes.clear();
-    }
     for (WPARAM i = 0; i < Count; ++i)
-        if (HBRUSH brush = CreateSolidBrush(RGB(0x11, 0x22, static_cast<BYTE>(i))))
-            KeptBrushes.push_back(brush);
+        if (TBrushHandle brush{CreateSolidBrush(RGB(0x11, 0x22, static_cast<BYTE>(i)))})
+            KeptBrushes.push_back(std::move(brush));
     return static_cast<LRESULT>(KeptBrushes.size());
 }
 
