@@ -82,6 +82,10 @@ const TForm::TPublished& TForm1::Published() const
             PUBLISHED_METHOD(TForm1, Button1Click),
             PUBLISHED_METHOD(TForm1, FormActivate),
             PUBLISHED_METHOD(TForm1, Button2Click),
+            PUBLISHED_METHOD(TForm1, CodeCppBuilderUnicodeClick),
+            PUBLISHED_METHOD(TForm1, CodeWin32Click),
+            PUBLISHED_METHOD(TForm1, CodeCSharpClick),
+            PUBLISHED_METHOD(TForm1, ReadCallClick),
         },
     };
     return published;
@@ -100,17 +104,22 @@ std::string DecodeCaptionCode(std::string_view Code)
     return title;
 }
 
-TStyleWord TForm1::ChosenStyle() const
+TBoxIcon TForm1::ChosenIcon() const
 {
     TBoxIcon icon = TBoxIcon::biInformation;  // the icon row always has one down
     for (const TIconButton& button : IconButtons)
         if ((this->*button.Button)->Down())
             icon = button.Icon;
+    return icon;
+}
+
+std::optional<TGridCell> TForm1::ChosenCell() const
+{
     std::optional<TGridCell> cell;
     for (const TCellButton& button : CellButtons)
         if ((this->*button.Button)->Down())
             cell = button.Cell;
-    return ComposeBoxStyle(icon, cell);
+    return cell;
 }
 
 std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_view> Texts)
@@ -203,20 +212,57 @@ bool TForm1::AcceptLostCharacters()
                                    MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
-void TForm1::TestAndCode(TSnippetBuilder Build)
+namespace {
+
+// Windows' wide text is UTF-16: the same units.
+std::u16string Utf16(std::wstring_view Text)
 {
-    if (!AcceptLostCharacters())
+    return {Text.begin(), Text.end()};
+}
+
+std::wstring WideFromUtf8(std::string_view Text)
+{
+    std::wstring wide(Text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
+                                                             wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+// With no cell down the box is a plain OK box (ComposeBoxStyle adds nothing).
+constexpr TGridCell PlainOk{TButtonSet::bsOk, TDefaultButton::dbFirst};
+
+}  // namespace
+
+void TForm1::TestAndCode(TCodeForm Form)
+{
+    const auto* singleByte = std::get_if<TSnippetBuilder>(&Form);
+    if (singleByte && !AcceptLostCharacters())
         return;
-    const TStyleWord style = ChosenStyle();
-    // Read once: the window is disabled while the box is up.
-    const std::string message = Memo1->Text();
-    const std::string caption = Edit1->Text();
-    Application->MessageBox(message, caption, style);
+    const TBoxIcon icon = ChosenIcon();
+    const std::optional<TGridCell> cell = ChosenCell();
+    const TStyleWord style = ComposeBoxStyle(icon, cell);
+    // The fields are read once: the window is disabled while the box is up.
+    TStringList snippet;
+    if (singleByte) {
+        const std::string message = Memo1->Text();
+        const std::string caption = Edit1->Text();
+        Application->MessageBox(message, caption, style);
+        snippet = (*singleByte)({SplitLines(message), caption, style});
+    } else {
+        const std::wstring message = Memo1->WideText();
+        const std::wstring caption = Edit1->WideText();
+        Application->MessageBox(message, caption, style);
+        TUnicodeLines lines;
+        for (const std::wstring& line : SplitLines(message))
+            lines.push_back(Utf16(line));
+        snippet = std::get<TUnicodeSnippetBuilder>(Form)({std::move(lines), Utf16(caption), icon, cell.value_or(PlainOk)});
+    }
 
     // The snippet is made whole before the pane changes, and goes in at once:
-    // a generator that fails leaves the pane as it was.
+    // a generator that fails leaves the pane as it was. Every form's snippet
+    // is single-byte text (the Unicode forms write other characters as escapes).
     std::string pane;
-    for (const std::string& line : Build({SplitLines(message), caption, style}))
+    for (const std::string& line : snippet)
         pane.append(line).append("\r\n");
     Memo2->Lines()->SetText(pane);
     Memo2->SelectAll();
@@ -231,6 +277,122 @@ void TForm1::Button1Click(TObject*)
 void TForm1::Button2Click(TObject*)
 {
     TestAndCode(BuildDelphiSnippet);
+}
+
+void TForm1::CodeCppBuilderUnicodeClick(TObject*)
+{
+    TestAndCode(BuildCppBuilderUnicodeSnippet);
+}
+
+void TForm1::CodeWin32Click(TObject*)
+{
+    TestAndCode(BuildWin32Snippet);
+}
+
+void TForm1::CodeCSharpClick(TObject*)
+{
+    TestAndCode(BuildCSharpSnippet);
+}
+
+namespace {
+
+// The clipboard, open for a scope.
+class TOpenClipboard {
+public:
+    explicit TOpenClipboard(HWND Owner) : open_(OpenClipboard(Owner) != FALSE) {}
+    ~TOpenClipboard()
+    {
+        if (open_)
+            CloseClipboard();
+    }
+    TOpenClipboard(const TOpenClipboard&) = delete;
+    TOpenClipboard& operator=(const TOpenClipboard&) = delete;
+    bool IsOpen() const { return open_; }
+
+private:
+    bool open_;
+};
+
+// A global memory block, locked for a scope.
+class TGlobalLock {
+public:
+    explicit TGlobalLock(HGLOBAL Memory) : memory_(Memory), data_(GlobalLock(Memory)) {}
+    ~TGlobalLock()
+    {
+        if (data_)
+            GlobalUnlock(memory_);
+    }
+    TGlobalLock(const TGlobalLock&) = delete;
+    TGlobalLock& operator=(const TGlobalLock&) = delete;
+    const void* Data() const { return data_; }
+    std::size_t Size() const { return data_ ? GlobalSize(memory_) : 0; }
+
+private:
+    HGLOBAL memory_;
+    void* data_;
+};
+
+constexpr const char* CopyACall = "copy a message-box call from your code, then read it again.";
+
+}  // namespace
+
+TCallReading ReadClipboardCall(HWND Owner)
+{
+    std::u16string text;
+    {
+        const TOpenClipboard clipboard(Owner);
+        if (!clipboard.IsOpen())
+            return TReadRefusal{"The clipboard is in use by another program: try again."};
+        if (CountClipboardFormats() == 0)
+            return TReadRefusal{std::string("The clipboard is empty: ") + CopyACall};
+        // Windows gives CF_UNICODETEXT for text put there in any text format.
+        const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        if (!data)
+            return TReadRefusal{std::string("The clipboard holds no text: ") + CopyACall};
+        const TGlobalLock lock(data);
+        if (!lock.Data())
+            return TReadRefusal{std::string("The clipboard's text cannot be read: ") + CopyACall};
+        // The text ends at its NUL, or with the block when another program
+        // left none.
+        const std::u16string_view block(static_cast<const char16_t*>(lock.Data()), lock.Size() / sizeof(char16_t));
+        text = block.substr(0, block.find(u'\0'));
+    }
+    if (text.empty())
+        return TReadRefusal{std::string("The clipboard's text is empty: ") + CopyACall};
+    return ReadMessageBoxCall(text);
+}
+
+void TForm1::ShowCall(const TReadCall& Call)
+{
+    if (Call.Icon)
+        for (const TIconButton& button : IconButtons)
+            if (button.Icon == *Call.Icon)
+                (this->*button.Button)->SetDown(true);
+    for (const TCellButton& button : CellButtons)
+        if (button.Cell == Call.Cell)
+            (this->*button.Button)->SetDown(true);
+    Edit1->SetWideText(std::wstring(Call.Caption.begin(), Call.Caption.end()));
+    std::wstring message;
+    for (std::size_t i = 0; i < Call.Lines.size(); ++i) {
+        if (i != 0)
+            message += L"\r\n";
+        message.append(Call.Lines[i].begin(), Call.Lines[i].end());
+    }
+    Memo1->SetWideText(message);
+}
+
+void TForm1::ReadCallClick(TObject*)
+{
+    const std::wstring title = Widen(Application->Title());
+    const TCallReading reading = ReadClipboardCall(Handle());
+    if (const auto* refusal = std::get_if<TReadRefusal>(&reading)) {
+        Application->MessageBox(WideFromUtf8(refusal->Message), title, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TReadCall& call = std::get<TReadCall>(reading);
+    ShowCall(call);
+    if (!call.Note.empty())
+        Application->MessageBox(WideFromUtf8(call.Note), title, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::FormActivate(TObject*)
