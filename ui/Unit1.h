@@ -4,6 +4,7 @@
 
 #include "Buttons.h"
 #include "Forms.h"
+#include "Menus.h"
 #include "Snippets.h"
 #include "StdCtrls.h"
 
@@ -44,9 +45,37 @@ public:
     TMemo* Memo1 = nullptr;
     TMemo* Memo2 = nullptr;
     TButton* Button2 = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* IconInformationItem = nullptr;
+    TMenuItem* IconWarningItem = nullptr;
+    TMenuItem* IconQuestionItem = nullptr;
+    TMenuItem* IconErrorItem = nullptr;
+    TMenuItem* CellOkItem = nullptr;
+    TMenuItem* CellOkCancelItem = nullptr;
+    TMenuItem* CellOkCancel2Item = nullptr;
+    TMenuItem* CellYesNoItem = nullptr;
+    TMenuItem* CellYesNo2Item = nullptr;
+    TMenuItem* CellAbortRetryIgnoreItem = nullptr;
+    TMenuItem* CellAbortRetryIgnore2Item = nullptr;
+    TMenuItem* CellAbortRetryIgnore3Item = nullptr;
+    TMenuItem* CellRetryCancelItem = nullptr;
+    TMenuItem* CellRetryCancel2Item = nullptr;
+    TMenuItem* CellYesNoCancelItem = nullptr;
+    TMenuItem* CellYesNoCancel2Item = nullptr;
+    TMenuItem* CellYesNoCancel3Item = nullptr;
+    TMenuItem* NoCellItem = nullptr;
     void Button1Click(TObject* Sender);
     void FormActivate(TObject* Sender);
     void Button2Click(TObject* Sender);
+    // The menus and the speed buttons show the same choice, whichever is used.
+    void SpeedButtonClick(TObject* Sender);
+    void IconMenuClick(TObject* Sender);
+    void CellMenuClick(TObject* Sender);
+    void NoCellClick(TObject* Sender);
+    void HelpMenuClick(TObject* Sender);
+    void AboutClick(TObject* Sender);
+
+    void Loaded() override;
 
     using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
     // Both commands, each with its generator: show the composed box, then put
@@ -58,6 +87,8 @@ protected:
 
 private:
     TStyleWord ChosenStyle() const;
+    // Checks the menu items of the icon and the cell that are down.
+    void ShowChoiceInMenu();
     // Before the test display: when the message or the caption holds
     // characters that the single-byte reading cannot carry, lists them with
     // what each becomes and asks whether to go on.
@@ -82,6 +113,10 @@ std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_vi
 // MaxListedLostCharacters lines, then how many more there are.
 std::wstring LostCharactersText(const std::vector<TLostCharacter>& Lost);
 inline constexpr std::size_t MaxListedLostCharacters = 20;
+
+// The text of the About box: the program's name, its version and the
+// contact address.
+std::string AboutText(const std::string& Version);
 
 // The window title kept as decimal codes, three digits to a character; a
 // trailing incomplete group is ignored and a code of 0 adds nothing.
