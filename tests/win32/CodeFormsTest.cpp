@@ -322,6 +322,8 @@ struct TReadBackCase {
     std::wstring Clipboard;
     TSpeedButton* TForm1::*IconDown;  // the icon after reading
     TSpeedButton* TForm1::*CellDown;
+    TMenuItem* TForm1::*IconItem;  // their menu items, checked
+    TMenuItem* TForm1::*CellItem;
     std::wstring Caption;
     std::wstring Message;
     bool Note;  // the call names no icon: a box says so
@@ -336,20 +338,21 @@ void PrintTo(const TReadBackCase& c, std::ostream* Out)
 // (default yes) down, so that every change and every lack of one shows.
 const TReadBackCase ReadBackCases[] = {
     {"CppVcl", LR"(int Me = Application->MessageBox("Saved.\nClose now?","Editor",36);)", &TForm1::SpeedButton3,
-     &TForm1::SpeedButton7, L"Editor", L"Saved.\r\nClose now?", false},
+     &TForm1::SpeedButton7, &TForm1::IconQuestionItem, &TForm1::CellYesNoItem, L"Editor", L"Saved.\r\nClose now?", false},
     {"Delphi", LR"(case Application.MessageBox('Disk'+#13#10+'full','It''s bad',MB_ICONSTOP or MB_RETRYCANCEL) of)",
-     &TForm1::SpeedButton4, &TForm1::SpeedButton15, L"It's bad", L"Disk\r\nfull", false},
+     &TForm1::SpeedButton4, &TForm1::SpeedButton15, &TForm1::IconErrorItem, &TForm1::CellRetryCancelItem, L"It's bad", L"Disk\r\nfull", false},
     {"Win32Names",
      LR"(MessageBoxW(hwnd, L"\u041F\u0440\u0438\u0432\u0435\u0442 \u2192", L"\U0001F600", MB_ICONWARNING | MB_YESNOCANCEL | MB_DEFBUTTON3);)",
-     &TForm1::SpeedButton2, &TForm1::SpeedButton12, L"\xD83D\xDE00", L"\x041F\x0440\x0438\x0432\x0435\x0442 \x2192",
+     &TForm1::SpeedButton2, &TForm1::SpeedButton12, &TForm1::IconWarningItem, &TForm1::CellYesNoCancel3Item,
+     L"\xD83D\xDE00", L"\x041F\x0440\x0438\x0432\x0435\x0442 \x2192",
      false},
     {"CSharp",
      LR"(var r = MessageBox.Show("caf\u00e9\r\nok", "C#", MessageBoxButtons.OKCancel, MessageBoxIcon.Information, MessageBoxDefaultButton.Button2);)",
-     &TForm1::SpeedButton1, &TForm1::SpeedButton6, L"C#", L"caf\x00E9\r\nok", false},
+     &TForm1::SpeedButton1, &TForm1::SpeedButton6, &TForm1::IconInformationItem, &TForm1::CellOkCancel2Item, L"C#", L"caf\x00E9\r\nok", false},
     {"NoIconKeepsTheIcon", LR"(MessageBoxA(0, "Abort?", "Copy", MB_ABORTRETRYIGNORE | MB_DEFBUTTON2);)",
-     &TForm1::SpeedButton4, &TForm1::SpeedButton13, L"Copy", L"Abort?", true},
+     &TForm1::SpeedButton4, &TForm1::SpeedButton13, &TForm1::IconErrorItem, &TForm1::CellAbortRetryIgnore2Item, L"Copy", L"Abort?", true},
     {"EmptyText", LR"(Application->MessageBox("", "", MB_OK | MB_ICONQUESTION);)", &TForm1::SpeedButton3,
-     &TForm1::SpeedButton5, L"", L"", false},
+     &TForm1::SpeedButton5, &TForm1::IconQuestionItem, &TForm1::CellOkItem, L"", L"", false},
 };
 
 class ReadBack : public CodeFormsTest, public ::testing::WithParamInterface<TReadBackCase> {
@@ -371,6 +374,9 @@ TEST_P(ReadBack, SetsTheButtonsTheCaptionAndTheMessage)
 
     EXPECT_EQ(Down(IconRow()), std::vector{form->*c.IconDown});
     EXPECT_EQ(Down(Grid()), std::vector{form->*c.CellDown});
+    // The menus show the same choice.
+    EXPECT_TRUE((form->*c.IconItem)->Checked());
+    EXPECT_TRUE((form->*c.CellItem)->Checked());
     EXPECT_EQ(form->Edit1->WideText(), c.Caption);
     EXPECT_EQ(form->Memo1->WideText(), c.Message);
     EXPECT_EQ(form->Memo2->WideText(), pane);
