@@ -1,5 +1,9 @@
 #include "Unit1.h"
 
+#include "Cursors.h"
+#include "Settings.h"
+#include "VersionInfo.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -11,7 +15,7 @@ namespace {
 
 // Unit1's initialization: the classes its description names become known to
 // the reader before any form is made.
-[[maybe_unused]] const bool ControlClassesRegistered = (RegisterStdCtrls(), RegisterButtons(), true);
+[[maybe_unused]] const bool ControlClassesRegistered = (RegisterStdCtrls(), RegisterButtons(), RegisterMenus(), true);
 
 // Set by the first activation of the window, never cleared.
 bool Activated = false;
@@ -25,37 +29,40 @@ constexpr const char* HelpText =
     "The code appairs in the yellow Memo\n"
     "Then :  Ctrl+C to copy in the clipboard";
 
+// Each choice: its speed button and its menu item.
 struct TIconButton {
     TSpeedButton* TForm1::*Button;
+    TMenuItem* TForm1::*Item;
     TBoxIcon Icon;
 };
 const TIconButton IconButtons[] = {
-    {&TForm1::SpeedButton1, TBoxIcon::biInformation},
-    {&TForm1::SpeedButton2, TBoxIcon::biExclamation},
-    {&TForm1::SpeedButton3, TBoxIcon::biQuestion},
-    {&TForm1::SpeedButton4, TBoxIcon::biStop},
+    {&TForm1::SpeedButton1, &TForm1::IconInformationItem, TBoxIcon::biInformation},
+    {&TForm1::SpeedButton2, &TForm1::IconWarningItem, TBoxIcon::biExclamation},
+    {&TForm1::SpeedButton3, &TForm1::IconQuestionItem, TBoxIcon::biQuestion},
+    {&TForm1::SpeedButton4, &TForm1::IconErrorItem, TBoxIcon::biStop},
 };
 
 struct TCellButton {
     TSpeedButton* TForm1::*Button;
+    TMenuItem* TForm1::*Item;
     TGridCell Cell;
 };
 using enum TButtonSet;
 using enum TDefaultButton;
 const TCellButton CellButtons[] = {
-    {&TForm1::SpeedButton5, {bsOk, dbFirst}},
-    {&TForm1::SpeedButton11, {bsOkCancel, dbFirst}},
-    {&TForm1::SpeedButton6, {bsOkCancel, dbSecond}},
-    {&TForm1::SpeedButton7, {bsYesNo, dbFirst}},
-    {&TForm1::SpeedButton8, {bsYesNo, dbSecond}},
-    {&TForm1::SpeedButton9, {bsAbortRetryIgnore, dbFirst}},
-    {&TForm1::SpeedButton13, {bsAbortRetryIgnore, dbSecond}},
-    {&TForm1::SpeedButton14, {bsAbortRetryIgnore, dbThird}},
-    {&TForm1::SpeedButton15, {bsRetryCancel, dbFirst}},
-    {&TForm1::SpeedButton10, {bsRetryCancel, dbSecond}},
-    {&TForm1::SpeedButton16, {bsYesNoCancel, dbFirst}},
-    {&TForm1::SpeedButton17, {bsYesNoCancel, dbSecond}},
-    {&TForm1::SpeedButton12, {bsYesNoCancel, dbThird}},
+    {&TForm1::SpeedButton5, &TForm1::CellOkItem, {bsOk, dbFirst}},
+    {&TForm1::SpeedButton11, &TForm1::CellOkCancelItem, {bsOkCancel, dbFirst}},
+    {&TForm1::SpeedButton6, &TForm1::CellOkCancel2Item, {bsOkCancel, dbSecond}},
+    {&TForm1::SpeedButton7, &TForm1::CellYesNoItem, {bsYesNo, dbFirst}},
+    {&TForm1::SpeedButton8, &TForm1::CellYesNo2Item, {bsYesNo, dbSecond}},
+    {&TForm1::SpeedButton9, &TForm1::CellAbortRetryIgnoreItem, {bsAbortRetryIgnore, dbFirst}},
+    {&TForm1::SpeedButton13, &TForm1::CellAbortRetryIgnore2Item, {bsAbortRetryIgnore, dbSecond}},
+    {&TForm1::SpeedButton14, &TForm1::CellAbortRetryIgnore3Item, {bsAbortRetryIgnore, dbThird}},
+    {&TForm1::SpeedButton15, &TForm1::CellRetryCancelItem, {bsRetryCancel, dbFirst}},
+    {&TForm1::SpeedButton10, &TForm1::CellRetryCancel2Item, {bsRetryCancel, dbSecond}},
+    {&TForm1::SpeedButton16, &TForm1::CellYesNoCancelItem, {bsYesNoCancel, dbFirst}},
+    {&TForm1::SpeedButton17, &TForm1::CellYesNoCancel2Item, {bsYesNoCancel, dbSecond}},
+    {&TForm1::SpeedButton12, &TForm1::CellYesNoCancel3Item, {bsYesNoCancel, dbThird}},
 };
 
 }  // namespace
@@ -77,11 +84,40 @@ const TForm::TPublished& TForm1::Published() const
             PUBLISHED_FIELD(TForm1, SpeedButton16), PUBLISHED_FIELD(TForm1, SpeedButton17),
             PUBLISHED_FIELD(TForm1, SpeedButton12), PUBLISHED_FIELD(TForm1, Memo1),
             PUBLISHED_FIELD(TForm1, Memo2),         PUBLISHED_FIELD(TForm1, Button2),
+            PUBLISHED_FIELD(TForm1, MainMenu1),
+            PUBLISHED_FIELD(TForm1, IconInformationItem),
+            PUBLISHED_FIELD(TForm1, IconWarningItem),
+            PUBLISHED_FIELD(TForm1, IconQuestionItem),
+            PUBLISHED_FIELD(TForm1, IconErrorItem),
+            PUBLISHED_FIELD(TForm1, CellOkItem),
+            PUBLISHED_FIELD(TForm1, CellOkCancelItem),
+            PUBLISHED_FIELD(TForm1, CellOkCancel2Item),
+            PUBLISHED_FIELD(TForm1, CellYesNoItem),
+            PUBLISHED_FIELD(TForm1, CellYesNo2Item),
+            PUBLISHED_FIELD(TForm1, CellAbortRetryIgnoreItem),
+            PUBLISHED_FIELD(TForm1, CellAbortRetryIgnore2Item),
+            PUBLISHED_FIELD(TForm1, CellAbortRetryIgnore3Item),
+            PUBLISHED_FIELD(TForm1, CellRetryCancelItem),
+            PUBLISHED_FIELD(TForm1, CellRetryCancel2Item),
+            PUBLISHED_FIELD(TForm1, CellYesNoCancelItem),
+            PUBLISHED_FIELD(TForm1, CellYesNoCancel2Item),
+            PUBLISHED_FIELD(TForm1, CellYesNoCancel3Item),
+            PUBLISHED_FIELD(TForm1, NoCellItem),
         },
         {
             PUBLISHED_METHOD(TForm1, Button1Click),
             PUBLISHED_METHOD(TForm1, FormActivate),
             PUBLISHED_METHOD(TForm1, Button2Click),
+            PUBLISHED_METHOD(TForm1, SpeedButtonClick),
+            PUBLISHED_METHOD(TForm1, IconMenuClick),
+            PUBLISHED_METHOD(TForm1, CellMenuClick),
+            PUBLISHED_METHOD(TForm1, NoCellClick),
+            PUBLISHED_METHOD(TForm1, HelpMenuClick),
+            PUBLISHED_METHOD(TForm1, AboutClick),
+            PUBLISHED_METHOD(TForm1, CodeCppBuilderUnicodeClick),
+            PUBLISHED_METHOD(TForm1, CodeWin32Click),
+            PUBLISHED_METHOD(TForm1, CodeCSharpClick),
+            PUBLISHED_METHOD(TForm1, ReadCallClick),
         },
     };
     return published;
@@ -100,17 +136,22 @@ std::string DecodeCaptionCode(std::string_view Code)
     return title;
 }
 
-TStyleWord TForm1::ChosenStyle() const
+TBoxIcon TForm1::ChosenIcon() const
 {
     TBoxIcon icon = TBoxIcon::biInformation;  // the icon row always has one down
     for (const TIconButton& button : IconButtons)
         if ((this->*button.Button)->Down())
             icon = button.Icon;
+    return icon;
+}
+
+std::optional<TGridCell> TForm1::ChosenCell() const
+{
     std::optional<TGridCell> cell;
     for (const TCellButton& button : CellButtons)
         if ((this->*button.Button)->Down())
             cell = button.Cell;
-    return ComposeBoxStyle(icon, cell);
+    return cell;
 }
 
 std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_view> Texts)
@@ -203,20 +244,62 @@ bool TForm1::AcceptLostCharacters()
                                    MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
-void TForm1::TestAndCode(TSnippetBuilder Build)
-{
-    if (!AcceptLostCharacters())
-        return;
-    const TStyleWord style = ChosenStyle();
-    // Read once: the window is disabled while the box is up.
-    const std::string message = Memo1->Text();
-    const std::string caption = Edit1->Text();
-    Application->MessageBox(message, caption, style);
+namespace {
 
-    // The snippet is made whole before the pane changes, and goes in at once:
-    // a generator that fails leaves the pane as it was.
+// Windows' wide text is UTF-16: the same units.
+std::u16string Utf16(std::wstring_view Text)
+{
+    return {Text.begin(), Text.end()};
+}
+
+std::wstring WideFromUtf8(std::string_view Text)
+{
+    std::wstring wide(Text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
+                                                             wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+// With no cell down the box is a plain OK box (ComposeBoxStyle adds nothing).
+constexpr TGridCell PlainOk{TButtonSet::bsOk, TDefaultButton::dbFirst};
+
+}  // namespace
+
+void TForm1::TestAndCode(TCodeForm Form)
+{
+    const auto* singleByte = std::get_if<TSnippetBuilder>(&Form);
+    if (singleByte && !AcceptLostCharacters())
+        return;
+    const TBoxIcon icon = ChosenIcon();
+    const std::optional<TGridCell> cell = ChosenCell();
+    const TStyleWord style = ComposeBoxStyle(icon, cell);
+    // The fields are read once: the window is disabled while the box is up.
+    // Then the snippet is made whole before the pane changes, and goes in at
+    // once: a generator that fails leaves the pane as it was. A large snippet
+    // takes a moment to make and lay out: the pointer says so.
+    std::optional<TBusyCursor> busy;
+    TStringList snippet;
+    if (singleByte) {
+        const std::string message = Memo1->Text();
+        const std::string caption = Edit1->Text();
+        Application->MessageBox(message, caption, style);
+        busy.emplace();
+        snippet = (*singleByte)({SplitLines(message), caption, style});
+    } else {
+        const std::wstring message = Memo1->WideText();
+        const std::wstring caption = Edit1->WideText();
+        Application->MessageBox(message, caption, style);
+        busy.emplace();
+        TUnicodeLines lines;
+        for (const std::wstring& line : SplitLines(message))
+            lines.push_back(Utf16(line));
+        snippet = std::get<TUnicodeSnippetBuilder>(Form)({std::move(lines), Utf16(caption), icon, cell.value_or(PlainOk)});
+    }
+
+    // Every form's snippet is single-byte text (the Unicode forms write other
+    // characters as escapes).
     std::string pane;
-    for (const std::string& line : Build({SplitLines(message), caption, style}))
+    for (const std::string& line : snippet)
         pane.append(line).append("\r\n");
     Memo2->Lines()->SetText(pane);
     Memo2->SelectAll();
@@ -233,6 +316,123 @@ void TForm1::Button2Click(TObject*)
     TestAndCode(BuildDelphiSnippet);
 }
 
+void TForm1::CodeCppBuilderUnicodeClick(TObject*)
+{
+    TestAndCode(BuildCppBuilderUnicodeSnippet);
+}
+
+void TForm1::CodeWin32Click(TObject*)
+{
+    TestAndCode(BuildWin32Snippet);
+}
+
+void TForm1::CodeCSharpClick(TObject*)
+{
+    TestAndCode(BuildCSharpSnippet);
+}
+
+namespace {
+
+// The clipboard, open for a scope.
+class TOpenClipboard {
+public:
+    explicit TOpenClipboard(HWND Owner) : open_(OpenClipboard(Owner) != FALSE) {}
+    ~TOpenClipboard()
+    {
+        if (open_)
+            CloseClipboard();
+    }
+    TOpenClipboard(const TOpenClipboard&) = delete;
+    TOpenClipboard& operator=(const TOpenClipboard&) = delete;
+    bool IsOpen() const { return open_; }
+
+private:
+    bool open_;
+};
+
+// A global memory block, locked for a scope.
+class TGlobalLock {
+public:
+    explicit TGlobalLock(HGLOBAL Memory) : memory_(Memory), data_(GlobalLock(Memory)) {}
+    ~TGlobalLock()
+    {
+        if (data_)
+            GlobalUnlock(memory_);
+    }
+    TGlobalLock(const TGlobalLock&) = delete;
+    TGlobalLock& operator=(const TGlobalLock&) = delete;
+    const void* Data() const { return data_; }
+    std::size_t Size() const { return data_ ? GlobalSize(memory_) : 0; }
+
+private:
+    HGLOBAL memory_;
+    void* data_;
+};
+
+constexpr const char* CopyACall = "copy a message-box call from your code, then read it again.";
+
+}  // namespace
+
+TCallReading ReadClipboardCall(HWND Owner)
+{
+    std::u16string text;
+    {
+        const TOpenClipboard clipboard(Owner);
+        if (!clipboard.IsOpen())
+            return TReadRefusal{"The clipboard is in use by another program: try again."};
+        if (CountClipboardFormats() == 0)
+            return TReadRefusal{std::string("The clipboard is empty: ") + CopyACall};
+        // Windows gives CF_UNICODETEXT for text put there in any text format.
+        const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        if (!data)
+            return TReadRefusal{std::string("The clipboard holds no text: ") + CopyACall};
+        const TGlobalLock lock(data);
+        if (!lock.Data())
+            return TReadRefusal{std::string("The clipboard's text cannot be read: ") + CopyACall};
+        // The text ends at its NUL, or with the block when another program
+        // left none.
+        const std::u16string_view block(static_cast<const char16_t*>(lock.Data()), lock.Size() / sizeof(char16_t));
+        text = block.substr(0, block.find(u'\0'));
+    }
+    if (text.empty())
+        return TReadRefusal{std::string("The clipboard's text is empty: ") + CopyACall};
+    return ReadMessageBoxCall(text);
+}
+
+void TForm1::ShowCall(const TReadCall& Call)
+{
+    if (Call.Icon)
+        for (const TIconButton& button : IconButtons)
+            if (button.Icon == *Call.Icon)
+                (this->*button.Button)->SetDown(true);
+    for (const TCellButton& button : CellButtons)
+        if (button.Cell == Call.Cell)
+            (this->*button.Button)->SetDown(true);
+    Edit1->SetWideText(std::wstring(Call.Caption.begin(), Call.Caption.end()));
+    std::wstring message;
+    for (std::size_t i = 0; i < Call.Lines.size(); ++i) {
+        if (i != 0)
+            message += L"\r\n";
+        message.append(Call.Lines[i].begin(), Call.Lines[i].end());
+    }
+    Memo1->SetWideText(message);
+    ShowChoiceInMenu();
+}
+
+void TForm1::ReadCallClick(TObject*)
+{
+    const std::wstring title = Widen(Application->Title());
+    const TCallReading reading = ReadClipboardCall(Handle());
+    if (const auto* refusal = std::get_if<TReadRefusal>(&reading)) {
+        Application->MessageBox(WideFromUtf8(refusal->Message), title, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TReadCall& call = std::get<TReadCall>(reading);
+    ShowCall(call);
+    if (!call.Note.empty())
+        Application->MessageBox(WideFromUtf8(call.Note), title, MB_OK | MB_ICONINFORMATION);
+}
+
 void TForm1::FormActivate(TObject*)
 {
     if (Activated)
@@ -240,4 +440,68 @@ void TForm1::FormActivate(TObject*)
     Activated = true;
     SetCaption(DecodeCaptionCode(StoredCaptionCode));
     Application->MessageBox(HelpText, "Help", MB_ICONINFORMATION);
+}
+
+void TForm1::Loaded()
+{
+    TForm::Loaded();
+    ShowChoiceInMenu();
+}
+
+void TForm1::ShowChoiceInMenu()
+{
+    bool cellDown = false;
+    for (const TIconButton& button : IconButtons)
+        if ((this->*button.Button)->Down())
+            (this->*button.Item)->SetChecked(true);
+    for (const TCellButton& button : CellButtons)
+        if ((this->*button.Button)->Down()) {
+            (this->*button.Item)->SetChecked(true);
+            cellDown = true;
+        }
+    if (!cellDown)
+        NoCellItem->SetChecked(true);
+}
+
+void TForm1::SpeedButtonClick(TObject*)
+{
+    ShowChoiceInMenu();
+}
+
+void TForm1::IconMenuClick(TObject* Sender)
+{
+    for (const TIconButton& button : IconButtons)
+        if (this->*button.Item == Sender)
+            (this->*button.Button)->SetDown(true);
+    ShowChoiceInMenu();
+}
+
+void TForm1::CellMenuClick(TObject* Sender)
+{
+    for (const TCellButton& button : CellButtons)
+        if (this->*button.Item == Sender)
+            (this->*button.Button)->SetDown(true);
+    ShowChoiceInMenu();
+}
+
+void TForm1::NoCellClick(TObject*)
+{
+    for (const TCellButton& button : CellButtons)
+        (this->*button.Button)->SetDown(false);
+    ShowChoiceInMenu();
+}
+
+void TForm1::HelpMenuClick(TObject*)
+{
+    Application->MessageBox(HelpText, "Help", MB_ICONINFORMATION);
+}
+
+std::string AboutText(const std::string& Version)
+{
+    return "Promptwright\nVersion " + Version + "\n\nContact: " + std::string(ContactAddress);
+}
+
+void TForm1::AboutClick(TObject*)
+{
+    Application->MessageBox(AboutText(ProgramFileVersion()), "About Promptwright", MB_ICONINFORMATION);
 }

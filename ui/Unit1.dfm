@@ -11,6 +11,7 @@ object Form1: TForm1
   Font.Name = 'MS Sans Serif'
   Font.Style = []
   Icon.ResourceName = 'MAINICON'
+  Menu = MainMenu1
   Position = poScreenCenter
   OnActivate = FormActivate
   PixelsPerInch = 96
@@ -46,6 +47,7 @@ object Form1: TForm1
       Down = True
       Glyph.FileName = 'Information.bmp'
       AccessibleName = 'Information'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton2: TSpeedButton
       Left = 80
@@ -55,6 +57,7 @@ object Form1: TForm1
       GroupIndex = 1
       Glyph.FileName = 'Exclamation.bmp'
       AccessibleName = 'Warning'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton3: TSpeedButton
       Left = 144
@@ -64,6 +67,7 @@ object Form1: TForm1
       GroupIndex = 1
       Glyph.FileName = 'Question.bmp'
       AccessibleName = 'Question'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton4: TSpeedButton
       Left = 208
@@ -73,6 +77,7 @@ object Form1: TForm1
       GroupIndex = 1
       Glyph.FileName = 'Stop.bmp'
       AccessibleName = 'Error'
+      OnClick = SpeedButtonClick
     end
   end
   object GroupBox2: TGroupBox
@@ -128,6 +133,7 @@ object Form1: TForm1
       Down = True
       Caption = 'OK'
       AccessibleName = 'OK'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton11: TSpeedButton
       Left = 8
@@ -138,6 +144,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'OK'
       AccessibleName = 'OK, Cancel: default OK'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton6: TSpeedButton
       Left = 80
@@ -148,6 +155,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Annuler'
       AccessibleName = 'OK, Cancel: default Cancel'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton8: TSpeedButton
       Left = 80
@@ -158,6 +166,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Non'
       AccessibleName = 'Yes, No: default No'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton7: TSpeedButton
       Left = 8
@@ -168,6 +177,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Oui'
       AccessibleName = 'Yes, No: default Yes'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton9: TSpeedButton
       Left = 8
@@ -178,6 +188,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Abandon'
       AccessibleName = 'Abort, Retry, Ignore: default Abort'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton13: TSpeedButton
       Left = 80
@@ -188,6 +199,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Reessayer'
       AccessibleName = 'Abort, Retry, Ignore: default Retry'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton14: TSpeedButton
       Left = 152
@@ -198,6 +210,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Ignorer'
       AccessibleName = 'Abort, Retry, Ignore: default Ignore'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton10: TSpeedButton
       Left = 80
@@ -208,6 +221,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Annuler'
       AccessibleName = 'Retry, Cancel: default Cancel'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton15: TSpeedButton
       Left = 8
@@ -218,6 +232,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Reessayer'
       AccessibleName = 'Retry, Cancel: default Retry'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton16: TSpeedButton
       Left = 8
@@ -228,6 +243,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Oui'
       AccessibleName = 'Yes, No, Cancel: default Yes'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton17: TSpeedButton
       Left = 80
@@ -238,6 +254,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Non'
       AccessibleName = 'Yes, No, Cancel: default No'
+      OnClick = SpeedButtonClick
     end
     object SpeedButton12: TSpeedButton
       Left = 152
@@ -248,6 +265,7 @@ object Form1: TForm1
       GroupIndex = 3
       Caption = 'Annuler'
       AccessibleName = 'Yes, No, Cancel: default Cancel'
+      OnClick = SpeedButtonClick
     end
   end
   object Memo2: TMemo
@@ -274,5 +292,181 @@ object Form1: TForm1
     ParentFont = False
     TabOrder = 6
     OnClick = Button2Click
+  end
+  object MainMenu1: TMainMenu
+    object IconMenu: TMenuItem
+      Caption = '&Icon'
+      object IconInformationItem: TMenuItem
+        Caption = '&Information'
+        ShortCut = 16433
+        RadioItem = True
+        GroupIndex = 1
+        Checked = True
+        OnClick = IconMenuClick
+      end
+      object IconWarningItem: TMenuItem
+        Caption = '&Warning'
+        ShortCut = 16434
+        RadioItem = True
+        GroupIndex = 1
+        OnClick = IconMenuClick
+      end
+      object IconQuestionItem: TMenuItem
+        Caption = '&Question'
+        ShortCut = 16435
+        RadioItem = True
+        GroupIndex = 1
+        OnClick = IconMenuClick
+      end
+      object IconErrorItem: TMenuItem
+        Caption = '&Error'
+        ShortCut = 16436
+        RadioItem = True
+        GroupIndex = 1
+        OnClick = IconMenuClick
+      end
+    end
+    object ButtonsMenu: TMenuItem
+      Caption = '&Buttons'
+      object CellOkItem: TMenuItem
+        Caption = 'OK'
+        RadioItem = True
+        GroupIndex = 3
+        Checked = True
+        OnClick = CellMenuClick
+      end
+      object CellOkCancelItem: TMenuItem
+        Caption = 'OK, Cancel: default OK'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellOkCancel2Item: TMenuItem
+        Caption = 'OK, Cancel: default Cancel'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellYesNoItem: TMenuItem
+        Caption = 'Yes, No: default Yes'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellYesNo2Item: TMenuItem
+        Caption = 'Yes, No: default No'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellAbortRetryIgnoreItem: TMenuItem
+        Caption = 'Abort, Retry, Ignore: default Abort'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellAbortRetryIgnore2Item: TMenuItem
+        Caption = 'Abort, Retry, Ignore: default Retry'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellAbortRetryIgnore3Item: TMenuItem
+        Caption = 'Abort, Retry, Ignore: default Ignore'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellRetryCancelItem: TMenuItem
+        Caption = 'Retry, Cancel: default Retry'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellRetryCancel2Item: TMenuItem
+        Caption = 'Retry, Cancel: default Cancel'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellYesNoCancelItem: TMenuItem
+        Caption = 'Yes, No, Cancel: default Yes'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellYesNoCancel2Item: TMenuItem
+        Caption = 'Yes, No, Cancel: default No'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellYesNoCancel3Item: TMenuItem
+        Caption = 'Yes, No, Cancel: default Cancel'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = CellMenuClick
+      end
+      object CellLine: TMenuItem
+        Caption = '-'
+      end
+      object NoCellItem: TMenuItem
+        Caption = '&No cell: all raised'
+        RadioItem = True
+        GroupIndex = 3
+        OnClick = NoCellClick
+      end
+    end
+    object CodeMenu: TMenuItem
+      Caption = '&Code'
+      object CodeCppItem: TMenuItem
+        Caption = 'Test and Code &C++'
+        ShortCut = 116
+        OnClick = Button1Click
+      end
+      object CodeDelphiItem: TMenuItem
+        Caption = 'Test and Code &Delphi'
+        ShortCut = 117
+        OnClick = Button2Click
+      end
+      object CodeCppBuilderUnicodeItem: TMenuItem
+        Caption = 'Test and Code C++&Builder (Unicode)'
+        ShortCut = 118
+        OnClick = CodeCppBuilderUnicodeClick
+      end
+      object CodeWin32Item: TMenuItem
+        Caption = 'Test and Code &Win32 API'
+        ShortCut = 119
+        OnClick = CodeWin32Click
+      end
+      object CodeCSharpItem: TMenuItem
+        Caption = 'Test and Code C&#'
+        ShortCut = 120
+        OnClick = CodeCSharpClick
+      end
+      object CodeLine: TMenuItem
+        Caption = '-'
+      end
+      object ReadCallItem: TMenuItem
+        Caption = '&Read a Call from the Clipboard'
+        ShortCut = 24662
+        OnClick = ReadCallClick
+      end
+    end
+    object HelpMenu: TMenuItem
+      Caption = '&Help'
+      object HelpItem: TMenuItem
+        Caption = '&Help'
+        ShortCut = 112
+        OnClick = HelpMenuClick
+      end
+      object HelpLine: TMenuItem
+        Caption = '-'
+      end
+      object AboutItem: TMenuItem
+        Caption = '&About'
+        OnClick = AboutClick
+      end
+    end
   end
 end

@@ -3,13 +3,17 @@
 #pragma once
 
 #include "Buttons.h"
+#include "CallReader.h"
 #include "Forms.h"
+#include "Menus.h"
 #include "Snippets.h"
 #include "StdCtrls.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class TForm1 : public TForm {
@@ -44,20 +48,65 @@ public:
     TMemo* Memo1 = nullptr;
     TMemo* Memo2 = nullptr;
     TButton* Button2 = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* IconInformationItem = nullptr;
+    TMenuItem* IconWarningItem = nullptr;
+    TMenuItem* IconQuestionItem = nullptr;
+    TMenuItem* IconErrorItem = nullptr;
+    TMenuItem* CellOkItem = nullptr;
+    TMenuItem* CellOkCancelItem = nullptr;
+    TMenuItem* CellOkCancel2Item = nullptr;
+    TMenuItem* CellYesNoItem = nullptr;
+    TMenuItem* CellYesNo2Item = nullptr;
+    TMenuItem* CellAbortRetryIgnoreItem = nullptr;
+    TMenuItem* CellAbortRetryIgnore2Item = nullptr;
+    TMenuItem* CellAbortRetryIgnore3Item = nullptr;
+    TMenuItem* CellRetryCancelItem = nullptr;
+    TMenuItem* CellRetryCancel2Item = nullptr;
+    TMenuItem* CellYesNoCancelItem = nullptr;
+    TMenuItem* CellYesNoCancel2Item = nullptr;
+    TMenuItem* CellYesNoCancel3Item = nullptr;
+    TMenuItem* NoCellItem = nullptr;
     void Button1Click(TObject* Sender);
     void FormActivate(TObject* Sender);
     void Button2Click(TObject* Sender);
+    // The menus and the speed buttons show the same choice, whichever is used.
+    void SpeedButtonClick(TObject* Sender);
+    void IconMenuClick(TObject* Sender);
+    void CellMenuClick(TObject* Sender);
+    void NoCellClick(TObject* Sender);
+    void HelpMenuClick(TObject* Sender);
+    void AboutClick(TObject* Sender);
+    void CodeCppBuilderUnicodeClick(TObject* Sender);
+    void CodeWin32Click(TObject* Sender);
+    void CodeCSharpClick(TObject* Sender);
+    // Reads the message-box call that the clipboard's text holds and sets the
+    // window to it; says why when it cannot, and then changes nothing.
+    void ReadCallClick(TObject* Sender);
+
+    void Loaded() override;
 
     using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
-    // Both commands, each with its generator: show the composed box, then put
-    // its snippet, selected, into the output pane and give the pane the focus.
-    void TestAndCode(TSnippetBuilder Build);
+    using TUnicodeSnippetBuilder = TStringList (*)(const TUnicodeBoxRequest&);
+    // A code form's generator. The single-byte forms (C++, Delphi) take the
+    // fields as the program's code page reads them, after the box that lists
+    // what it cannot carry, and test with the single-byte box; the Unicode
+    // forms take the fields as UTF-16 and test with the Unicode box.
+    using TCodeForm = std::variant<TSnippetBuilder, TUnicodeSnippetBuilder>;
+    // Every code command: show the composed box, then put its snippet,
+    // selected, into the output pane and give the pane the focus.
+    void TestAndCode(TCodeForm Form);
 
 protected:
     const TPublished& Published() const override;
 
 private:
-    TStyleWord ChosenStyle() const;
+    TBoxIcon ChosenIcon() const;
+    std::optional<TGridCell> ChosenCell() const;
+    // Sets the window to a call read back.
+    void ShowCall(const TReadCall& Call);
+    // Checks the menu items of the icon and the cell that are down.
+    void ShowChoiceInMenu();
     // Before the test display: when the message or the caption holds
     // characters that the single-byte reading cannot carry, lists them with
     // what each becomes and asks whether to go on.
@@ -82,6 +131,15 @@ std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_vi
 // MaxListedLostCharacters lines, then how many more there are.
 std::wstring LostCharactersText(const std::vector<TLostCharacter>& Lost);
 inline constexpr std::size_t MaxListedLostCharacters = 20;
+
+// The text of the About box: the program's name, its version and the
+// contact address.
+std::string AboutText(const std::string& Version);
+
+// The message-box call that the clipboard's text holds, or why none can be
+// read: the clipboard cannot be opened, it is empty, it holds no text, or the
+// reader refuses the text.
+TCallReading ReadClipboardCall(HWND Owner);
 
 // The window title kept as decimal codes, three digits to a character; a
 // trailing incomplete group is ignored and a code of 0 adds nothing.

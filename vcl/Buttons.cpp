@@ -49,6 +49,16 @@ void TSpeedButton::Click()
 {
     if (groupIndex_ != 0)
         SetDown(!down_);
+    if (OnClick)
+        OnClick(this);
+}
+
+void TSpeedButton::SetEvent(const std::string& Name, TNotifyEvent Handler)
+{
+    if (Name == "OnClick")
+        OnClick = std::move(Handler);
+    else
+        TWinControl::SetEvent(Name, std::move(Handler));
 }
 
 std::string TSpeedButton::AccessibleName() const

@@ -20,8 +20,10 @@ public:
 
     bool Down() const { return down_; }
     void SetDown(bool Down);
-    // What a click does: toggles Down within the rules of its group.
+    // What a click does: toggles Down within the rules of its group, then
+    // calls OnClick.
     void Click();
+    TNotifyEvent OnClick;
 
     std::string AccessibleName() const override;
     long AccessibleRole() const override;
@@ -30,6 +32,7 @@ public:
     void DoAccessibleDefaultAction() override { Click(); }
 
     void SetProperty(const TFormProperty& Property) override;
+    void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
     // Down as read: it takes effect only in a group, known once all is read.
     void Loaded() override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;

@@ -113,13 +113,17 @@ void TStrings::EndUpdate()
         SetUpdateState(false);
 }
 
-std::vector<std::string> SplitLines(std::string_view Text)
+namespace {
+
+template <class TChar>
+std::vector<std::basic_string<TChar>> SplitTextLines(std::basic_string_view<TChar> Text)
 {
-    std::vector<std::string> lines;
+    constexpr TChar LineBreaks[] = {'\r', '\n', 0};
+    std::vector<std::basic_string<TChar>> lines;
     std::size_t start = 0;
     while (start < Text.size()) {
-        const std::size_t end = Text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        const std::size_t end = Text.find_first_of(LineBreaks, start);
+        if (end == std::basic_string_view<TChar>::npos) {
             lines.emplace_back(Text.substr(start));
             break;
         }
@@ -127,4 +131,16 @@ std::vector<std::string> SplitLines(std::string_view Text)
         start = end + ((Text[end] == '\r' && end + 1 < Text.size() && Text[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view Text)
+{
+    return SplitTextLines(Text);
+}
+
+std::vector<std::wstring> SplitLines(std::wstring_view Text)
+{
+    return SplitTextLines(Text);
 }

@@ -126,3 +126,4 @@ private:
 // the empty line after a final line break is not a line, so an empty text has
 // none.
 std::vector<std::string> SplitLines(std::string_view Text);
+std::vector<std::wstring> SplitLines(std::wstring_view Text);

@@ -64,6 +64,8 @@ void TForm::SetProperty(const TFormProperty& Property)
             BadPropertyValue(Property, "a form is clBtnFace");
     } else if (name == "Icon.ResourceName") {
         icon_.LoadFromResourceName(PropertyString(Property));
+    } else if (name == "Menu") {
+        menuName_ = PropertyIdentifier(Property);
     } else if (name == "PixelsPerInch" || name == "TextHeight") {
         PropertyInt(Property);  // the resolution the places were designed at; no scaling here
     } else {
@@ -79,6 +81,22 @@ void TForm::SetEvent(const std::string& Name, TNotifyEvent Handler)
         TWinControl::SetEvent(Name, std::move(Handler));
 }
 
+void TForm::Loaded()
+{
+    TWinControl::Loaded();
+    if (menuName_.empty())
+        return;
+    menu_ = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
+    if (!menu_)
+        throw EReadError("The menu " + menuName_ + " of " + Name() + " is not a main menu of the form");
+}
+
+bool TForm::IsShortCut(MSG& Message)
+{
+    return menu_ && Handle() && menu_->Accelerators() &&
+           TranslateAcceleratorA(Handle(), menu_->Accelerators(), &Message);
+}
+
 void TForm::CreateParams(TCreateParams& Params)
 {
     TWinControl::CreateParams(Params);
@@ -90,7 +108,8 @@ void TForm::CreateParams(TCreateParams& Params)
     Params.Parent = Application->Handle();  // the owner: forms have no taskbar button of their own
 
     RECT frame{0, 0, clientWidth_ ? clientWidth_ : Width(), clientHeight_ ? clientHeight_ : Height()};
-    AdjustWindowRectEx(&frame, Params.Style, FALSE, Params.ExStyle);
+    // The frame holds the menu bar too, so that the client area keeps its size.
+    AdjustWindowRectEx(&frame, Params.Style, menu_ != nullptr, Params.ExStyle);
     Params.Width = frame.right - frame.left;
     Params.Height = frame.bottom - frame.top;
     if (screenCenter_) {
@@ -102,6 +121,8 @@ void TForm::CreateParams(TCreateParams& Params)
 void TForm::CreateWnd()
 {
     TWinControl::CreateWnd();
+    if (menu_)
+        SetMenu(Handle(), menu_->Handle());
     if (icon_.Handle()) {
         SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
         SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.Handle()));
@@ -173,6 +194,19 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_CLOSE:
         Close();
         return 0;
+    case WM_COMMAND:
+        // From the menu (0) or a short cut (1): no control sends it.
+        if (LParam == 0 && menu_ && HIWORD(WParam) <= 1)
+            if (TMenuItem* item = menu_->FindItem(LOWORD(WParam))) {
+                item->Click();
+                return 0;
+            }
+        break;
+    case WM_DESTROY:
+        // The menu bar is the menu component's to free, not the window's.
+        if (menu_ && GetMenu(Handle()))
+            SetMenu(Handle(), nullptr);
+        break;
     }
     return TWinControl::WndProc(Msg, WParam, LParam);
 }
@@ -288,13 +322,24 @@ void TApplication::Terminate()
 void TApplication::HandleMessage(MSG& Message)
 {
     try {
-        if (IsKeyMessage(Message))
+        if (IsShortCut(Message) || IsKeyMessage(Message))
             return;
         TranslateMessage(&Message);
         DispatchMessageA(&Message);
     } catch (...) {
         HandleCurrentException();
     }
+}
+
+// A key that is a short cut of the menu of the form it was typed in does
+// what the menu item does, before the focused control sees it.
+bool TApplication::IsShortCut(MSG& Message)
+{
+    if (Message.message != WM_KEYDOWN && Message.message != WM_SYSKEYDOWN)
+        return false;
+    TWinControl* control = FindControl(Message.hwnd);
+    auto* form = control ? dynamic_cast<TForm*>(control->TopParent()) : nullptr;
+    return form && form->IsShortCut(Message);
 }
 
 // Tab and Shift+Tab move between the controls of a form, before the focused

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Menus.h"
 #include "SysUtils.h"
 
 #include <functional>
@@ -30,6 +31,12 @@ public:
     // Moves the focus to the next (or previous) control in tab order.
     void SelectNext(TWinControl* Current, bool Forward);
 
+    // The menu bar, named by the description's Menu; null for none.
+    TMainMenu* Menu() const { return menu_; }
+    // A key that is the short cut of one of its menu's items: does what the
+    // item does and says so.
+    bool IsShortCut(MSG& Message);
+
     // Reads the description kept in the program's resources.
     void ReadDescription();
     // Reads a description given as text, then makes the windows.
@@ -37,6 +44,8 @@ public:
 
     void SetProperty(const TFormProperty& Property) override;
     void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
+    // The menu that Menu names, known once every component is read.
+    void Loaded() override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
 protected:
@@ -52,6 +61,8 @@ private:
     bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
     bool screenCenter_ = false;
     TIcon icon_;
+    std::string menuName_;
+    TMainMenu* menu_ = nullptr;
 };
 
 // The application: a hidden window that owns every form and carries the
@@ -114,6 +125,7 @@ public:
     void DetachWindow() override { handle_ = nullptr; }
 
 private:
+    bool IsShortCut(MSG& Message);
     bool IsKeyMessage(const MSG& Message);
     void HandleMessage(MSG& Message);
 

@@ -184,16 +184,25 @@ void TCustomEdit::SetProperty(const TFormProperty& Property)
         TWinControl::SetProperty(Property);
 }
 
-std::wstring TCustomEdit::WideText() const
+namespace {
+
+// The edit control's own Unicode procedure. The windows' procedure is the
+// program's ANSI one, through which text would pass the code page.
+WNDPROC EditUnicodeProcedure()
 {
-    // The window's procedure is the program's ANSI one, through which the
-    // text would pass the code page; the edit control's own Unicode procedure
-    // hands it over as it is.
     static const WNDPROC editProcedure = [] {
         WNDCLASSEXW editClass{};
         editClass.cbSize = sizeof editClass;
         return GetClassInfoExW(nullptr, L"EDIT", &editClass) ? editClass.lpfnWndProc : nullptr;
     }();
+    return editProcedure;
+}
+
+}  // namespace
+
+std::wstring TCustomEdit::WideText() const
+{
+    const WNDPROC editProcedure = EditUnicodeProcedure();
     if (!Handle() || !editProcedure) {
         const std::string text = Text();
         std::wstring wide(text.size(), L'\0');
@@ -207,6 +216,24 @@ std::wstring TCustomEdit::WideText() const
                                            reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
     return text;
+}
+
+void TCustomEdit::SetWideText(std::wstring_view Text)
+{
+    const std::wstring text(Text);  // NUL-terminated for the edit control
+    const WNDPROC editProcedure = EditUnicodeProcedure();
+    if (!Handle() || !editProcedure) {
+        const int length = static_cast<int>(text.size());
+        std::string narrow(
+            static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr)),
+            '\0');
+        WideCharToMultiByte(CP_ACP, 0, text.data(), length, narrow.data(), static_cast<int>(narrow.size()), nullptr,
+                            nullptr);
+        SetText(narrow);
+        return;
+    }
+    CallWindowProcW(editProcedure, Handle(), EM_SETSEL, 0, -1);
+    CallWindowProcW(editProcedure, Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 int TCustomEdit::SelStart() const

@@ -4,6 +4,7 @@
 #include "Controls.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A framed container with its caption in the top edge of the frame. It never
@@ -62,6 +63,11 @@ public:
     // the program's single-byte code page cannot carry is still itself here,
     // while Text() gives what that code page makes of it.
     std::wstring WideText() const;
+    // Replaces the whole text with UTF-16 text, every character kept, the
+    // caret at its end (the edit control's own replacement, as
+    // TMemoLines::SetText). Before the window exists, the text keeps what
+    // the single-byte code page can carry.
+    void SetWideText(std::wstring_view Text);
     int SelStart() const;
     void SetSelStart(int Start);
     int SelLength() const;

@@ -6,9 +6,9 @@
 // reading) or stops (nothing changes). Windows-1252 text alone brings no
 // such box.
 #include "PromptwrightTest.h"
+#include "UnicodeInput.h"
 
 #include <algorithm>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,57 +16,6 @@
 using namespace e2e;
 
 namespace {
-
-void SetClipboardUnicode(const std::wstring& Text)
-{
-    const std::size_t bytes = (Text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (memory == nullptr)
-        throw DriverError("GlobalAlloc failed");
-    std::memcpy(GlobalLock(memory), Text.c_str(), bytes);
-    GlobalUnlock(memory);
-    WaitFor("the clipboard to open", [] { return OpenClipboard(nullptr) != FALSE; });
-    EmptyClipboard();
-    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-    CloseClipboard();
-    if (!set) {
-        GlobalFree(memory);
-        throw DriverError("SetClipboardData(CF_UNICODETEXT) failed");
-    }
-}
-
-// Pastes Text over the whole text of an edit as a user does: click, Ctrl+Home,
-// Ctrl+Shift+End, Ctrl+V. Done when the caret stands after the pasted text
-// (the edit counts UTF-16 units).
-void PasteUnicodeOver(HWND Edit, const std::wstring& Text)
-{
-    SetClipboardUnicode(Text);
-    ClickCentre(Edit);
-    WaitFor("the edit to take the focus", [&] { return FocusOfThread(ThreadOf(Edit)).Focus == Edit; });
-    PressKey(VK_HOME, {VK_CONTROL});
-    PressKey(VK_END, {VK_CONTROL, VK_SHIFT});
-    WaitFor("the edit's whole text selected", [&] {
-        return EditSelection(Edit) == Selection{0, static_cast<DWORD>(SendTo(Edit, WM_GETTEXTLENGTH))};
-    });
-    PressKey('V', {VK_CONTROL});
-    const auto end = static_cast<DWORD>(Text.size());
-    WaitFor("the caret after the pasted text", [&] { return EditSelection(Edit) == Selection{end, end}; });
-}
-
-// The text of a Unicode message box, read as Unicode (its static, id 0xFFFF).
-std::wstring WideBoxText(HWND Box)
-{
-    HWND text = GetDlgItem(Box, 0xFFFF);
-    if (text == nullptr)
-        throw DriverError("the box has no text");
-    std::wstring buffer(65536, L'\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(text, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_NORMAL,
-                             5000, &copied))
-        throw DriverError("the box's text could not be read");
-    buffer.resize(copied);
-    return buffer;
-}
 
 std::wstring Widen1252(const std::string& Text)
 {

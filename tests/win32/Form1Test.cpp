@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ void ExpectPlacedAsDescribed(TForm& Form, const TFormObject& Parent, HWND Parent
 {
     for (const TFormObject& described : Parent.Children) {
         SCOPED_TRACE(described.Name);
+        if (described.ClassName == TMainMenu::StaticClassName)
+            continue;  // the menu bar is no control: it has no place of its own
         ++Seen;
         auto* control = dynamic_cast<TWinControl*>(Form.FindComponent(described.Name));
         ASSERT_NE(control, nullptr);
@@ -74,8 +77,10 @@ TEST_F(Form1Test, EveryControlStandsWhereTheDescriptionPutsIt)
 {
     std::size_t described = 0;
     ExpectPlacedAsDescribed(*form, Form1Description(), form->Handle(), described);
-    // Every component of the form is a described control, so each was compared.
-    EXPECT_EQ(described, form->Components().size());
+    // Every control of the form is a described control, so each was compared.
+    const auto controls = std::count_if(form->Components().begin(), form->Components().end(),
+                                        [](TComponent* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+    EXPECT_EQ(described, static_cast<std::size_t>(controls));
 }
 
 TEST_F(Form1Test, PublishedFieldsAreBoundToTheirComponents)
@@ -91,13 +96,32 @@ TEST_F(Form1Test, PublishedFieldsAreBoundToTheirComponents)
         {form->SpeedButton15, "SpeedButton15"}, {form->SpeedButton16, "SpeedButton16"},
         {form->SpeedButton17, "SpeedButton17"}, {form->SpeedButton12, "SpeedButton12"}, {form->Memo1, "Memo1"},
         {form->Memo2, "Memo2"},           {form->Button2, "Button2"},
+        {form->MainMenu1, "MainMenu1"},   {form->IconInformationItem, "IconInformationItem"},
+        {form->IconWarningItem, "IconWarningItem"}, {form->IconQuestionItem, "IconQuestionItem"},
+        {form->IconErrorItem, "IconErrorItem"}, {form->CellOkItem, "CellOkItem"},
+        {form->CellOkCancelItem, "CellOkCancelItem"}, {form->CellOkCancel2Item, "CellOkCancel2Item"},
+        {form->CellYesNoItem, "CellYesNoItem"}, {form->CellYesNo2Item, "CellYesNo2Item"},
+        {form->CellAbortRetryIgnoreItem, "CellAbortRetryIgnoreItem"},
+        {form->CellAbortRetryIgnore2Item, "CellAbortRetryIgnore2Item"},
+        {form->CellAbortRetryIgnore3Item, "CellAbortRetryIgnore3Item"},
+        {form->CellRetryCancelItem, "CellRetryCancelItem"}, {form->CellRetryCancel2Item, "CellRetryCancel2Item"},
+        {form->CellYesNoCancelItem, "CellYesNoCancelItem"}, {form->CellYesNoCancel2Item, "CellYesNoCancel2Item"},
+        {form->CellYesNoCancel3Item, "CellYesNoCancel3Item"}, {form->NoCellItem, "NoCellItem"},
     };
     for (const auto& [field, name] : fields) {
         ASSERT_NE(field, nullptr) << name;
         EXPECT_EQ(field->Name(), name);
         EXPECT_EQ(field->Owner(), form);
     }
-    EXPECT_EQ(form->Components().size(), 26u);
+    // The controls are the 26 of the window; the rest is the menu.
+    const auto controls = std::count_if(form->Components().begin(), form->Components().end(),
+                                        [](TComponent* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+    EXPECT_EQ(controls, 26);
+    for (TComponent* component : form->Components())
+        if (!dynamic_cast<TWinControl*>(component)) {
+            EXPECT_TRUE(dynamic_cast<TMainMenu*>(component) || dynamic_cast<TMenuItem*>(component))
+                << component->Name();
+        }
 }
 
 TEST_F(Form1Test, StartsWithTheDesignedContents)

@@ -1,0 +1,341 @@
+// The three Unicode code commands and reading a call back from the
+// clipboard, on the running program, from their keys and from the Code menu:
+// the test display shows the Unicode text as pasted, the pane holds the
+// engine's snippet, and a call put on the clipboard by another program sets
+// the speed buttons, the caption and the message, or is refused with the
+// window left as it was.
+#include "PromptwrightTest.h"
+#include "UnicodeInput.h"
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace e2e;
+
+namespace {
+
+// Russian, an arrow, an emoji (a surrogate pair), e with a combining acute.
+const std::wstring UnicodeMessage = L"\x041F\x0440\x0438\x0432\x0435\x0442 \x2192 ok\r\n\xD83D\xDE00 cafe\x0301";
+const std::u16string UnicodeMessageLines[] = {u"\x041F\x0440\x0438\x0432\x0435\x0442 \x2192 ok",
+                                              u"\xD83D\xDE00 cafe\x0301"};
+const std::wstring UnicodeCaption = L"\x0417\x0430\x0433\x043E\x043B\x043E\x0432\x043E \xD83D\xDE80";
+
+std::u16string Utf16(const std::wstring& Text)
+{
+    return {Text.begin(), Text.end()};
+}
+
+std::string Narrow(const std::wstring& Text)
+{
+    std::string narrow;
+    for (wchar_t c : Text)
+        narrow += c < 0x80 ? static_cast<char>(c) : '?';
+    return narrow;
+}
+
+const IconButtonPlace& IconFor(TBoxIcon Icon)
+{
+    return *std::find_if(IconRow.begin(), IconRow.end(), [&](const IconButtonPlace& i) { return i.Icon == Icon; });
+}
+
+const GridCellPlace& CellFor(TGridCell Cell)
+{
+    return *std::find_if(Grid.begin(), Grid.end(), [&](const GridCellPlace& g) { return g.Cell == Cell; });
+}
+
+// How a command is given.
+enum class Way { Key, Menu };
+
+// The items of the Code menu, in order (the separator is not counted: the
+// arrow keys pass over it).
+enum CodeMenuPosition { CodeCpp, CodeDelphi, CodeCppBuilderUnicode, CodeWin32, CodeCSharp, ReadCallPosition };
+
+struct UnicodeForm {
+    const char* Name;
+    WORD Key;
+    CodeMenuPosition MenuPosition;
+    TStringList (*Build)(const TUnicodeBoxRequest&);
+};
+
+const UnicodeForm UnicodeForms[] = {
+    {"CppBuilderUnicode", VK_F7, CodeCppBuilderUnicode, BuildCppBuilderUnicodeSnippet},
+    {"Win32Api", VK_F8, CodeWin32, BuildWin32Snippet},
+    {"CSharp", VK_F9, CodeCSharp, BuildCSharpSnippet},
+};
+
+void Give(Promptwright& App, const UnicodeForm& Form, Way How);
+
+struct UnicodeCommandCase {
+    UnicodeForm Form;
+    Way How;
+};
+
+void PrintTo(const UnicodeCommandCase& c, std::ostream* Out)
+{
+    *Out << c.Form.Name << (c.How == Way::Key ? " by its key" : " from the menu");
+}
+
+std::vector<UnicodeCommandCase> UnicodeCommandCases()
+{
+    std::vector<UnicodeCommandCase> cases;
+    for (const UnicodeForm& form : UnicodeForms)
+        for (Way how : {Way::Key, Way::Menu})
+            cases.push_back({form, how});
+    return cases;
+}
+
+class UnicodeCommands : public PromptwrightTestWithParam<UnicodeCommandCase> {};
+
+}  // namespace
+
+TEST_P(UnicodeCommands, ShowTheTextAsPastedAndPutTheEnginesSnippetInThePane)
+{
+    const UnicodeCommandCase& c = GetParam();
+    app = Promptwright::StartReady();
+    PasteUnicodeOver(app->Memo1(), UnicodeMessage);
+    PasteUnicodeOver(app->Edit1(), UnicodeCaption);
+    const TGridCell cell{TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond};
+    app->ChooseIcon(IconFor(TBoxIcon::biQuestion));
+    app->ChooseCell(&CellFor(cell));
+
+    Give(*app, c.Form, c.How);
+    // The first box is the test display: no list of what Windows-1252
+    // cannot carry comes before it.
+    const MessageBoxView box = ReadMessageBox(WaitForMessageBox(app->Program().Id()));
+    EXPECT_EQ(WideWindowText(box.Window), UnicodeCaption);
+    EXPECT_EQ(WideBoxText(box.Window), UnicodeMessage);
+    EXPECT_EQ(box.Icon, BoxIcon::Question);
+    EXPECT_EQ(box.ButtonIds(), (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+    ASSERT_NE(box.DefaultButton(), nullptr);
+    EXPECT_EQ(box.DefaultButton()->Id, IDNO);
+    EXPECT_EQ(box.Owner, app->ApplicationWindow());
+    PressBoxButton(box, IDNO);
+
+    const std::string expected = PaneText(c.Form.Build(
+        {{std::begin(UnicodeMessageLines), std::end(UnicodeMessageLines)}, Utf16(UnicodeCaption), TBoxIcon::biQuestion,
+         cell}));
+    WaitFor("the pane to hold the snippet", [&] { return WindowText(app->Memo2()) == expected; });
+    app->WaitForFocus(app->Memo2(), "the output pane");
+    EXPECT_EQ(EditSelection(app->Memo2()), (Selection{0, static_cast<DWORD>(expected.size())}));
+    app->ExpectNoBoxAndUsable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, UnicodeCommands, testing::ValuesIn(UnicodeCommandCases()),
+                         [](const testing::TestParamInfo<UnicodeCommandCase>& info) {
+                             return std::string(info.param.Form.Name) + (info.param.How == Way::Key ? "ByKey" : "FromMenu");
+                         });
+
+namespace {
+
+// Reading a call back, by its key or from the menu.
+void ReadCallBack(Promptwright& App, Way How);
+
+// What the window shows of the choices and the texts.
+struct WindowState {
+    const IconButtonPlace* Icon = nullptr;
+    const GridCellPlace* Cell = nullptr;
+    std::wstring Caption;
+    std::wstring Message;
+    std::string Pane;
+    friend bool operator==(const WindowState&, const WindowState&) = default;
+};
+
+std::ostream& operator<<(std::ostream& Out, const WindowState& S)
+{
+    return Out << "icon " << (S.Icon ? S.Icon->Name : "none") << ", cell " << (S.Cell ? S.Cell->Name : "none")
+               << ", caption \"" << Narrow(S.Caption) << "\", message \"" << Narrow(S.Message) << "\", pane of "
+               << S.Pane.size() << " characters";
+}
+
+// Read as the user sees it: the texts are copied out of the fields (which
+// takes the focus there and the clipboard).
+WindowState StateOf(Promptwright& App)
+{
+    return {&App.IconDown(), App.CellDown(), CopyUnicodeText(App.Edit1()), CopyUnicodeText(App.Memo1()),
+            WindowText(App.Memo2())};
+}
+
+struct ReadBackCase {
+    const char* Name;
+    std::wstring Clipboard;
+    TBoxIcon Icon;  // after reading: the call's, or the one before when it names none
+    TGridCell Cell;
+    std::wstring Caption;
+    std::wstring Message;
+    bool Note;  // the call names no icon, and a box says so
+    Way How = Way::Key;
+};
+
+void PrintTo(const ReadBackCase& c, std::ostream* Out)
+{
+    *Out << c.Name;
+}
+
+// The window starts with the stop icon and the yes-no cell, default yes.
+constexpr TBoxIcon StartIcon = TBoxIcon::biStop;
+constexpr TGridCell StartCell{TButtonSet::bsYesNo, TDefaultButton::dbFirst};
+
+const ReadBackCase ReadBackCases[] = {
+    {"CppVcl", LR"(int Me = Application->MessageBox("Saved.\nClose now?","Editor",36);)", TBoxIcon::biQuestion,
+     {TButtonSet::bsYesNo, TDefaultButton::dbFirst}, L"Editor", L"Saved.\r\nClose now?", false},
+    {"Delphi", LR"(case Application.MessageBox('Disk'+#13#10+'full','It''s bad',MB_ICONSTOP or MB_RETRYCANCEL) of)",
+     TBoxIcon::biStop, {TButtonSet::bsRetryCancel, TDefaultButton::dbFirst}, L"It's bad", L"Disk\r\nfull", false},
+    {"Win32Names",
+     LR"(MessageBoxW(hwnd, L"\u041F\u0440\u0438\u0432\u0435\u0442 \u2192", L"\U0001F600", MB_ICONWARNING | MB_YESNOCANCEL | MB_DEFBUTTON3);)",
+     TBoxIcon::biExclamation, {TButtonSet::bsYesNoCancel, TDefaultButton::dbThird}, L"\xD83D\xDE00",
+     L"\x041F\x0440\x0438\x0432\x0435\x0442 \x2192", false},
+    {"CSharp",
+     LR"(var r = MessageBox.Show("caf\u00e9\r\nok", "C#", MessageBoxButtons.OKCancel, MessageBoxIcon.Information, MessageBoxDefaultButton.Button2);)",
+     TBoxIcon::biInformation, {TButtonSet::bsOkCancel, TDefaultButton::dbSecond}, L"C#", L"caf\x00E9\r\nok", false},
+    {"NoIconShowsTheNote", LR"(MessageBoxA(0, "Abort?", "Copy", MB_ABORTRETRYIGNORE | MB_DEFBUTTON2);)", StartIcon,
+     {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbSecond}, L"Copy", L"Abort?", true},
+    {"FromTheMenu", LR"(MessageBox.Show("t\u00e8xt", "Menu", MessageBoxButtons.YesNo, MessageBoxIcon.Question);)",
+     TBoxIcon::biQuestion, {TButtonSet::bsYesNo, TDefaultButton::dbFirst}, L"Menu", L"t\x00E8xt", false, Way::Menu},
+};
+
+class ReadBack : public PromptwrightTestWithParam<ReadBackCase> {};
+
+}  // namespace
+
+TEST_P(ReadBack, SetsTheSpeedButtonsTheCaptionAndTheMessage)
+{
+    const ReadBackCase& c = GetParam();
+    app = Promptwright::StartReady();
+    app->ChooseIcon(IconFor(StartIcon));
+    app->ChooseCell(&CellFor(StartCell));
+    SetClipboardUnicode(L"// copied from the code\r\n" + c.Clipboard + L"\r\n");
+
+    ReadCallBack(*app, c.How);
+    if (c.Note) {
+        const MessageBoxView note = ReadMessageBox(WaitForMessageBox(app->Program().Id()));
+        EXPECT_EQ(note.Caption, ApplicationTitle);
+        EXPECT_EQ(note.Icon, BoxIcon::Information);
+        EXPECT_EQ(note.ButtonIds(), std::vector<int>{IDOK});
+        EXPECT_NE(note.Text.find("icon"), std::string::npos) << note.Text;
+        EXPECT_EQ(note.Text.find('\n'), std::string::npos) << "one line: " << note.Text;
+        // The window is set before the note comes.
+        EXPECT_EQ(WindowText(app->Edit1()), Narrow(c.Caption));
+        PressBoxButton(note, IDOK);
+    }
+    const IconButtonPlace& icon = IconFor(c.Icon);
+    const GridCellPlace& cell = CellFor(c.Cell);
+    // Every case changes the icon or the cell; the window is set in one
+    // piece, before the program answers again.
+    WaitFor("the window to show the call", [&] { return &app->IconDown() == &icon && app->CellDown() == &cell; });
+    EXPECT_EQ(app->IconButtonsDown(), std::vector<HWND>{app->IconButton(icon)});
+    EXPECT_EQ(app->GridButtonsDown(), std::vector<HWND>{app->GridButton(cell)});
+    app->ExpectNoBoxAndUsable();
+    EXPECT_EQ(CopyUnicodeText(app->Edit1()), c.Caption);
+    EXPECT_EQ(CopyUnicodeText(app->Memo1()), c.Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ReadBack, testing::ValuesIn(ReadBackCases),
+                         [](const testing::TestParamInfo<ReadBackCase>& info) { return std::string(info.param.Name); });
+
+namespace {
+
+struct RefusedCase {
+    const char* Name;
+    std::function<void()> PutOnClipboard;
+    const char* Named;  // what the message names
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* Out)
+{
+    *Out << c.Name;
+}
+
+const RefusedCase RefusedCases[] = {
+    {"VariableAsText", [] { SetClipboardUnicode(L"Application->MessageBox(Text, \"Caption\", MB_OK);"); }, "literal"},
+    {"TopMost", [] { SetClipboardUnicode(L"MessageBoxW(NULL, L\"a\", L\"b\", MB_OK | MB_TOPMOST);"); }, "MB_TOPMOST"},
+    {"EmptyClipboard",
+     [] {
+         WaitFor("the clipboard to open", [] { return OpenClipboard(nullptr) != FALSE; });
+         EmptyClipboard();
+         CloseClipboard();
+     },
+     "empty"},
+};
+
+class Refused : public PromptwrightTestWithParam<RefusedCase> {};
+
+}  // namespace
+
+TEST_P(Refused, ShowsWhyAndLeavesEveryControlAsItWas)
+{
+    app = Promptwright::StartReady();
+    // A window that differs from the design in every field, the pane filled.
+    app->ChooseIcon(IconFor(TBoxIcon::biExclamation));
+    app->ChooseCell(&CellFor({TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird}));
+    PasteUnicodeOver(app->Memo1(), UnicodeMessage);
+    PasteUnicodeOver(app->Edit1(), UnicodeCaption);
+    Give(*app, UnicodeForms[0], Way::Key);
+    const MessageBoxView display = ReadMessageBox(WaitForMessageBox(app->Program().Id()));
+    PressBoxButton(display, display.DefaultButton()->Id);
+    WaitFor("the pane to be filled", [&] { return TextLength(app->Memo2()) > 0; });
+    const WindowState before = StateOf(*app);
+    ASSERT_EQ(before.Message, UnicodeMessage);
+
+    GetParam().PutOnClipboard();
+    // With the focus in the message, where a paste would land.
+    ClickCentre(app->Memo1());
+    app->WaitForFocus(app->Memo1(), "the message");
+    ReadCallBack(*app, Way::Key);
+    const MessageBoxView box = ReadMessageBox(WaitForMessageBox(app->Program().Id()));
+    EXPECT_EQ(box.Caption, ApplicationTitle);
+    EXPECT_EQ(box.Icon, BoxIcon::Warning);
+    EXPECT_EQ(box.ButtonIds(), std::vector<int>{IDOK});
+    EXPECT_NE(box.Text.find(GetParam().Named), std::string::npos) << box.Text;
+    EXPECT_FALSE(IsWindowEnabled(app->Form()));
+    PressBoxButton(box, IDOK);
+    WaitFor("the window to be enabled again", [&] { return IsWindowEnabled(app->Form()); });
+
+    EXPECT_EQ(StateOf(*app), before);
+    app->ExpectNoBoxAndUsable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, Refused, testing::ValuesIn(RefusedCases),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
+
+namespace {
+
+// The process's open menus (class "#32768"), shown.
+bool AnyMenuOpen(DWORD ProcessId)
+{
+    const std::vector<HWND> menus = TopLevelWindows(ProcessId, "#32768");
+    return std::any_of(menus.begin(), menus.end(), [](HWND Menu) { return IsWindowVisible(Menu) != FALSE; });
+}
+
+// Opens the Code menu with Alt+C, moves down to the item and chooses it with
+// Enter, as a user does without the mouse.
+void ChooseFromCodeMenu(const Promptwright& App, CodeMenuPosition Position)
+{
+    const DWORD process = ProcessOf(App.Form());
+    PressKey('C', {VK_MENU});
+    WaitFor("the Code menu to open", [&] { return AnyMenuOpen(process); });
+    for (int i = 0; i < Position; ++i)
+        PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    WaitFor("the menu to close", [&] { return !AnyMenuOpen(process); });
+}
+
+void Give(Promptwright& App, const UnicodeForm& Form, Way How)
+{
+    if (How == Way::Key)
+        PressKey(Form.Key);
+    else
+        ChooseFromCodeMenu(App, Form.MenuPosition);
+}
+
+void ReadCallBack(Promptwright& App, Way How)
+{
+    if (How == Way::Key)
+        PressKey('V', {VK_CONTROL, VK_SHIFT});
+    else
+        ChooseFromCodeMenu(App, ReadCallPosition);
+}
+
+}  // namespace

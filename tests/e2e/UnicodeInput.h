@@ -1,0 +1,35 @@
+// Unicode text in and out of the program as a user and another program move
+// it: CF_UNICODETEXT on the clipboard, pasted into a field with Ctrl+V, and
+// the texts of its windows read as UTF-16.
+#pragma once
+
+#include "Driver.h"
+
+#include <string>
+
+namespace e2e {
+
+// Puts Text on the clipboard as CF_UNICODETEXT, as a browser or an editor
+// copies it (the driver owns it afterwards).
+void SetClipboardUnicode(const std::wstring& Text);
+
+// Pastes Text over the whole text of an edit as a user does: click,
+// Ctrl+Home, Ctrl+Shift+End, Ctrl+V. Done when the caret stands after the
+// pasted text (the edit counts UTF-16 units).
+void PasteUnicodeOver(HWND Edit, const std::wstring& Text);
+
+// A window's text read as UTF-16 (WM_GETTEXT through the W functions), also
+// from another process; for texts that fit in one message. Only for windows
+// of the system's Unicode classes (message boxes, their statics): the
+// program's own windows answer through the single-byte code page.
+std::wstring WideWindowText(HWND Window);
+
+// An edit's whole text as the user sees it, every character kept: selected
+// from the keyboard (the edit takes the focus by a click) and copied with
+// Ctrl+C; read from the clipboard as CF_UNICODETEXT.
+std::wstring CopyUnicodeText(HWND Edit);
+
+// The text of a Unicode message box, read as Unicode (its static, id 0xFFFF).
+std::wstring WideBoxText(HWND Box);
+
+}  // namespace e2e

@@ -1,0 +1,253 @@
+#include "Menus.h"
+
+#include "Reader.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Names of the keys that are neither a letter, a digit nor a function key,
+// as menus show them.
+constexpr std::array<std::pair<int, const char*>, 22> KeyNames{{
+    {VK_BACK, "BkSp"},     {VK_TAB, "Tab"},     {VK_RETURN, "Enter"},  {VK_ESCAPE, "Esc"},
+    {VK_SPACE, "Space"},   {VK_PRIOR, "PgUp"},  {VK_NEXT, "PgDn"},     {VK_END, "End"},
+    {VK_HOME, "Home"},     {VK_LEFT, "Left"},   {VK_UP, "Up"},         {VK_RIGHT, "Right"},
+    {VK_DOWN, "Down"},     {VK_INSERT, "Ins"},  {VK_DELETE, "Del"},    {VK_OEM_PLUS, "+"},
+    {VK_OEM_MINUS, "-"},   {VK_OEM_COMMA, ","}, {VK_OEM_PERIOD, "."},  {VK_OEM_2, "/"},
+    {VK_ADD, "Num +"},     {VK_SUBTRACT, "Num -"},
+}};
+
+std::string KeyName(int Key)
+{
+    if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))
+        return std::string(1, static_cast<char>(Key));
+    if (Key >= VK_F1 && Key <= VK_F24)
+        return "F" + std::to_string(Key - VK_F1 + 1);
+    for (const auto& [key, name] : KeyNames)
+        if (key == Key)
+            return name;
+    return {};
+}
+
+}  // namespace
+
+std::string ShortCutToText(TShortCut ShortCut)
+{
+    const std::string key = KeyName(ShortCut & 0xFF);
+    if (key.empty())
+        return {};
+    std::string text;
+    if (ShortCut & scCtrl)
+        text += "Ctrl+";
+    if (ShortCut & scShift)
+        text += "Shift+";
+    if (ShortCut & scAlt)
+        text += "Alt+";
+    return text + key;
+}
+
+// Items -------------------------------------------------------------------
+
+TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner) {}
+
+TMenuItem::~TMenuItem()
+{
+    // Whichever goes first, its menu or its items, no list keeps a freed item.
+    if (parent_)
+        std::erase(parent_->items_, this);
+    if (menu_)
+        std::erase(menu_->items_, this);
+    for (TMenuItem* item : items_)
+        item->parent_ = nullptr;
+}
+
+void TMenuItem::SetParentComponent(TComponent* Parent)
+{
+    if (auto* item = dynamic_cast<TMenuItem*>(Parent)) {
+        parent_ = item;
+        item->items_.push_back(this);
+    } else if (auto* menu = dynamic_cast<TMainMenu*>(Parent)) {
+        menu_ = menu;
+        menu->items_.push_back(this);
+    } else {
+        throw EReadError("The menu item " + Name() + " is not inside a menu");
+    }
+}
+
+void TMenuItem::SetProperty(const TFormProperty& Property)
+{
+    const std::string& name = Property.Name;
+    if (name == "Caption")
+        caption_ = PropertyString(Property);
+    else if (name == "ShortCut")
+        shortCut_ = PropertyInt(Property);
+    else if (name == "RadioItem")
+        radioItem_ = PropertyBool(Property);
+    else if (name == "GroupIndex")
+        groupIndex_ = PropertyInt(Property);
+    else if (name == "Checked")
+        SetChecked(PropertyBool(Property));
+    else
+        TComponent::SetProperty(Property);
+}
+
+void TMenuItem::SetEvent(const std::string& Name, TNotifyEvent Handler)
+{
+    if (Name == "OnClick")
+        OnClick = std::move(Handler);
+    else
+        TComponent::SetEvent(Name, std::move(Handler));
+}
+
+void TMenuItem::SetChecked(bool Checked)
+{
+    checked_ = Checked;
+    if (checked_ && radioItem_ && parent_)
+        for (TMenuItem* sibling : parent_->items_)
+            if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_ && sibling->checked_) {
+                sibling->checked_ = false;
+                sibling->ShowState();
+            }
+    ShowState();
+}
+
+void TMenuItem::ShowState() const
+{
+    if (shownIn_)
+        CheckMenuItem(shownIn_, command_, MF_BYCOMMAND | (checked_ ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void TMenuItem::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+// The main menu -------------------------------------------------------------
+
+TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner) {}
+
+TMainMenu::~TMainMenu()
+{
+    // Items that outlive the menu no longer show their state in it.
+    std::vector<TMenuItem*> pending(items_);
+    while (!pending.empty()) {
+        TMenuItem* item = pending.back();
+        pending.pop_back();
+        item->shownIn_ = nullptr;
+        item->menu_ = nullptr;
+        pending.insert(pending.end(), item->items_.begin(), item->items_.end());
+    }
+}
+
+HMENU TMainMenu::Handle()
+{
+    if (!handle_)
+        Build();
+    return handle_.get();
+}
+
+HACCEL TMainMenu::Accelerators()
+{
+    Handle();
+    return accelerators_.get();
+}
+
+namespace {
+
+// Adds Items to Menu, submenus first made for items that hold items; every
+// short cut goes to Keys.
+void AppendItems(HMENU Menu, const std::vector<TMenuItem*>& Items, std::vector<ACCEL>& Keys,
+                 const std::function<void(TMenuItem&, HMENU)>& Shown)
+{
+    for (TMenuItem* item : Items) {
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID;
+        std::string text = item->Caption();
+        if (item->IsLine()) {
+            info.fType = MFT_SEPARATOR;
+        } else {
+            info.fMask |= MIIM_STRING;
+            info.fType = item->RadioItem() ? MFT_RADIOCHECK : 0;
+            if (const std::string key = ShortCutToText(item->ShortCut()); !key.empty())
+                text += "\t" + key;
+            info.dwTypeData = text.data();
+        }
+        info.fState = item->Checked() ? MFS_CHECKED : MFS_UNCHECKED;
+        info.wID = item->Command();
+        if (!item->Items().empty()) {
+            HMENU submenu = CreatePopupMenu();
+            if (!submenu)
+                throw EOSError("Cannot create the menu " + item->Name());
+            // Owned by Menu as soon as it is inserted; until then, freed here.
+            TMenuHandle pending(submenu);
+            AppendItems(submenu, item->Items(), Keys, Shown);
+            info.fMask |= MIIM_SUBMENU;
+            info.hSubMenu = submenu;
+            if (!InsertMenuItemA(Menu, GetMenuItemCount(Menu), TRUE, &info))
+                throw EOSError("Cannot add the menu " + item->Name());
+            pending.release();
+        } else if (!InsertMenuItemA(Menu, GetMenuItemCount(Menu), TRUE, &info)) {
+            throw EOSError("Cannot add the menu item " + item->Name());
+        }
+        if (const TShortCut key = item->ShortCut(); key != 0 && !item->IsLine()) {
+            const BYTE modifiers = static_cast<BYTE>(FVIRTKEY | ((key & scCtrl) ? FCONTROL : 0) |
+                                                     ((key & scShift) ? FSHIFT : 0) | ((key & scAlt) ? FALT : 0));
+            Keys.push_back({modifiers, static_cast<WORD>(key & 0xFF), static_cast<WORD>(item->Command())});
+        }
+        Shown(*item, Menu);
+    }
+}
+
+}  // namespace
+
+void TMainMenu::Build()
+{
+    // Every item gets its command id first, menus included, so that ids are
+    // unique across the bar.
+    std::vector<TMenuItem*> pending(items_);
+    while (!pending.empty()) {
+        TMenuItem* item = pending.back();
+        pending.pop_back();
+        item->command_ = NextCommand();
+        pending.insert(pending.end(), item->items_.begin(), item->items_.end());
+    }
+    TMenuHandle bar(CreateMenu());
+    if (!bar)
+        throw EOSError("Cannot create the menu bar " + Name());
+    std::vector<ACCEL> keys;
+    std::vector<std::pair<TMenuItem*, HMENU>> shown;
+    AppendItems(bar.get(), items_, keys, [&](TMenuItem& Item, HMENU Menu) { shown.emplace_back(&Item, Menu); });
+    TAcceleratorHandle accelerators;
+    if (!keys.empty()) {
+        accelerators.reset(CreateAcceleratorTableA(keys.data(), static_cast<int>(keys.size())));
+        if (!accelerators)
+            throw EOSError("Cannot make the short cuts of " + Name());
+    }
+    handle_ = std::move(bar);
+    accelerators_ = std::move(accelerators);
+    for (const auto& [item, menu] : shown)
+        item->shownIn_ = menu;
+}
+
+TMenuItem* TMainMenu::FindItem(UINT Command) const
+{
+    std::vector<TMenuItem*> pending(items_);
+    while (!pending.empty()) {
+        TMenuItem* item = pending.back();
+        pending.pop_back();
+        if (item->command_ == Command && Command != 0)
+            return item;
+        pending.insert(pending.end(), item->items_.begin(), item->items_.end());
+    }
+    return nullptr;
+}
+
+void RegisterMenus()
+{
+    RegisterClasses<TMainMenu, TMenuItem>();
+}
