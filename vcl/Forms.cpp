@@ -131,7 +131,24 @@ void TForm::CreateWnd()
     const int monitor = scaled_ ? WindowPixelsPerInch(Handle()) : DesignPixelsPerInch();
     if (monitor != PixelsPerInch())
         ChangeScale(monitor, nullptr);
+    else
+        FitClientSize();
     ScaleIcons();
+}
+
+void TForm::FitClientSize()
+{
+    // Where the frame the system drew differs from the one computed (a title
+    // bar not at the resolution of the form's contents, a menu bar that
+    // wraps), the window grows or shrinks by the difference.
+    RECT window{}, client{};
+    GetWindowRect(Handle(), &window);
+    GetClientRect(Handle(), &client);
+    const SIZE wanted = ClientSize();
+    if (client.right != wanted.cx || client.bottom != wanted.cy)
+        SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left + wanted.cx - client.right,
+                     window.bottom - window.top + wanted.cy - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void TForm::ScaleIcons()
@@ -178,16 +195,7 @@ void TForm::ChangeScale(int NewPixelsPerInch, const RECT* Suggested)
     const SIZE frame = FrameSize();
     SetWindowPos(Handle(), nullptr, place.x, place.y, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    // Where the frame the system drew differs from the one computed (a
-    // title bar not yet at the new resolution, a menu bar that wraps), the
-    // window grows or shrinks by the difference: the client size is the
-    // design's, scaled.
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    const SIZE wanted = ClientSize();
-    if (client.right != wanted.cx || client.bottom != wanted.cy)
-        SetWindowPos(Handle(), nullptr, 0, 0, frame.cx + wanted.cx - client.right, frame.cy + wanted.cy - client.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    FitClientSize();
     ApplyScale();
 }
 

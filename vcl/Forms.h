@@ -59,6 +59,8 @@ private:
     SIZE FrameSize() const;
     // The client area's size at the current resolution.
     SIZE ClientSize() const;
+    // Resizes the window so that its client area has ClientSize.
+    void FitClientSize();
     // The window's icons at the current resolution's icon size.
     void ScaleIcons();
     void SetIcons();

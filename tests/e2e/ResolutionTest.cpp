@@ -231,12 +231,12 @@ TEST_F(AtResolution, EveryCaptionFitsItsControlInTheScaledFont)
         const CaptionDrawn expected = DrawCaption(text, Scaled(control.DesignFontHeight), control.Bold);
 
         // Where the caption may lie without being cut: inside a button's
-        // frame and focus rectangle (5 pixels a side; 3 for a speed button,
-        // which never has the focus, with its pushed face), or in a group
+        // frame and focus rectangle (5 pixels a side), inside a speed
+        // button's frame (2 pixels: it never has the focus), or in a group
         // box's top edge after its indent of 8 design pixels.
         const SIZE size = ClientSizeOf(control.Window);
         const std::string& kind = control.Object->ClassName;
-        const int inset = kind == "TButton" ? 5 : 3;
+        const int inset = kind == "TButton" ? 5 : 2;
         const RECT room = kind == "TGroupBox" ? RECT{Scaled(8), 0, size.cx - 2, expected.LineHeight}
                                               : RECT{inset, inset, size.cx - inset, size.cy - inset};
         EXPECT_LE(expected.Extent.cx, room.right - room.left) << "the caption is wider than its room";
