@@ -2,10 +2,14 @@
 # Saves PNG pictures of Promptwright for people to look at: the window with
 # the help box, the window ready for work, a test display (question icon,
 # Yes No Cancel, third default) and the window with a snippet selected.
-#   bash scripts/screenshots.sh [FOLDER]     (default: build/screenshots)
+#   bash scripts/screenshots.sh [FOLDER [DOTS_AN_INCH]]
+# (default: build/screenshots, at 96 dots an inch). At another resolution the
+# Wine prefix is given it for the run and 96 again afterwards
+# (scripts/at-resolution.sh): no other Wine program of the prefix may run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(mkdir -p "${1:-$root/build/screenshots}" && cd "${1:-$root/build/screenshots}" && pwd)
+resolution=${2:-96}
 cd "$root"
 "$root/scripts/install-deps"
 
@@ -17,7 +21,12 @@ cmake --build --preset "$preset" -j"$(nproc)" --target PictureSteps >/dev/null
 
 # A display of its own, so that the pictures show only Promptwright.
 unset DISPLAY
-"$root/scripts/wine-run" "$root/build/$preset/tests/pictures/PictureSteps.exe" "Z:${out//\//\\}"
+run=("$root/scripts/wine-run" "$root/build/$preset/tests/pictures/PictureSteps.exe" "Z:${out//\//\\}")
+if [ "$resolution" = 96 ]; then
+    "${run[@]}"
+else
+    "$root/scripts/at-resolution.sh" "$resolution" "${run[@]}"
+fi
 for picture in help window display snippet; do
     convert "$out/$picture.bmp" -trim "$out/$picture.png"
     rm -f "$out/$picture.bmp"

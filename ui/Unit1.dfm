@@ -15,6 +15,7 @@ object Form1: TForm1
   Position = poScreenCenter
   OnActivate = FormActivate
   PixelsPerInch = 96
+  Scaled = True
   TextHeight = 13
   object Button1: TButton
     Left = 8

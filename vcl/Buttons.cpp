@@ -86,9 +86,21 @@ std::string TSpeedButton::AccessibleDefaultAction() const
     return "Press";
 }
 
+void TSpeedButton::ScaleChanged()
+{
+    if (glyphFileName_.empty())
+        return;
+    const int wanted = ScaleValue(glyphDesignWidth_);
+    if (wanted != glyphWanted_) {
+        glyph_.LoadFromFileResource(glyphFileName_, wanted);
+        glyphWanted_ = wanted;
+    }
+}
+
 void TSpeedButton::CreateWnd()
 {
     TWinControl::CreateWnd();
+    ScaleChanged();
     if (!accessibleName_.empty())
         toolTip_.Attach(Handle(), accessibleName_);
 }
@@ -104,8 +116,11 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
         allowAllUp_ = PropertyBool(Property);
     else if (name == "Caption")
         SetText(PropertyString(Property));
-    else if (name == "Glyph.FileName")
-        glyph_.LoadFromFileResource(PropertyString(Property));
+    else if (name == "Glyph.FileName") {
+        glyphFileName_ = PropertyString(Property);
+        glyph_.LoadFromFileResource(glyphFileName_);
+        glyphDesignWidth_ = glyphWanted_ = glyph_.Width();
+    }
     else if (name == "AccessibleName")
         accessibleName_ = PropertyString(Property);
     else
@@ -203,7 +218,7 @@ void TSpeedButton::Paint(HDC Dc)
         glyph_.DrawTransparent(dc, (Width() - glyph_.Width()) / 2 + shift, (Height() - glyph_.Height()) / 2 + shift);
     const std::string caption = Text();
     if (!caption.empty()) {
-        TSelectObject selectFont(dc, EffectiveFont().Handle());
+        TSelectObject selectFont(dc, FontHandle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ColorToRGB(EffectiveFont().Color));
         RECT text{shift, shift, Width() + shift, Height() + shift};

@@ -25,6 +25,10 @@ public:
     void Click();
     TNotifyEvent OnClick;
 
+    // The picture drawn: of the glyph's versions, the one drawn nearest to
+    // the size the button's resolution asks for.
+    const TGlyph& Glyph() const { return glyph_; }
+
     std::string AccessibleName() const override;
     long AccessibleRole() const override;
     long AccessibleState() const override;
@@ -39,6 +43,7 @@ public:
 
 protected:
     void CreateWnd() override;
+    void ScaleChanged() override;
 
 private:
     void Paint(HDC Dc);
@@ -52,6 +57,9 @@ private:
     bool tracking_ = false;  // the left button went down on it and is still held
     bool pressed_ = false;   // drawn pressed: tracking with the pointer over it
     TGlyph glyph_;
+    std::string glyphFileName_;
+    int glyphDesignWidth_ = 0;  // the width of the picture the description names
+    int glyphWanted_ = 0;       // the width glyph_ was chosen for
     std::string accessibleName_;
     TAccessibleWindow accessible_{*this};
     TToolTip toolTip_;

@@ -164,10 +164,44 @@ void TWinControl::CreateParams(TCreateParams& Params)
     Params.WindowClass = std::string(ClassName());
     Params.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (tabStop_ ? WS_TABSTOP : 0);
     Params.Parent = parent_ ? parent_->Handle() : nullptr;
-    Params.X = left_;
-    Params.Y = top_;
-    Params.Width = width_;
-    Params.Height = height_;
+    Params.X = Left();
+    Params.Y = Top();
+    Params.Width = Width();
+    Params.Height = Height();
+}
+
+int TWinControl::PixelsPerInch() const
+{
+    return parent_ ? parent_->PixelsPerInch() : pixelsPerInch_;
+}
+
+int TWinControl::DesignPixelsPerInch() const
+{
+    return parent_ ? parent_->DesignPixelsPerInch() : designPixelsPerInch_;
+}
+
+int TWinControl::ScaleValue(int DesignValue) const
+{
+    return MulDiv(DesignValue, PixelsPerInch(), DesignPixelsPerInch());
+}
+
+HFONT TWinControl::FontHandle() const
+{
+    return EffectiveFont().Handle(PixelsPerInch(), DesignPixelsPerInch());
+}
+
+void TWinControl::ApplyScale()
+{
+    if (!handle_)
+        return;
+    if (parent_)
+        SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    ScaleChanged();
+    for (TWinControl* control : controls_)
+        control->ApplyScale();
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 void TWinControl::CreateHandle()
@@ -191,7 +225,7 @@ void TWinControl::CreateHandle()
 
 void TWinControl::CreateWnd()
 {
-    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), FALSE);
+    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
 LRESULT TWinControl::DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam)
@@ -217,6 +251,12 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         break;
     case WM_SETFOCUS:
         TellTopParentOfFocus();
+        break;
+    case WM_GETFONT:
+        // The program's own classes answer as the built-in ones do, so that
+        // other programs can read the font a control shows its text in.
+        if (defaultProc_ == DefWindowProcA)
+            return reinterpret_cast<LRESULT>(FontHandle());
         break;
     }
     return DefaultHandler(Msg, WParam, LParam);

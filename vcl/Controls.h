@@ -65,8 +65,23 @@ public:
     // The top of the parent chain: the form, for a control on one.
     TWinControl* TopParent();
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    // Place and size on the screen: the description's values scaled from the
+    // design resolution to the form's current one.
+    int Left() const { return ScaleValue(left_); }
+    int Top() const { return ScaleValue(top_); }
+    int Width() const { return ScaleValue(width_); }
+    int Height() const { return ScaleValue(height_); }
+
+    // The resolution this control is shown at and the one its description
+    // was designed at: the top parent's.
+    int PixelsPerInch() const;
+    int DesignPixelsPerInch() const;
+    // A length of the description at the current resolution, scaled from the
+    // design value (never from a value already rounded).
+    int ScaleValue(int DesignValue) const;
+    // Places, sizes and fonts of this control and its children again, from
+    // their design values, after the resolution changed.
+    void ApplyScale();
 
     int TabOrder() const { return tabOrder_; }
     bool TabStop() const { return tabStop_; }
@@ -103,6 +118,12 @@ protected:
     virtual HBRUSH CtlColor(HDC /*Dc*/) { return nullptr; }
     void SetTabStop(bool TabStop) { tabStop_ = TabStop; }
     void DestroyHandle();
+    // What else a control scales when the resolution changes (pictures).
+    virtual void ScaleChanged() {}
+    // The resolutions of a top-level control (a form).
+    void SetPixelsPerInch(int PixelsPerInch) { pixelsPerInch_ = PixelsPerInch; }
+    void SetDesignPixelsPerInch(int PixelsPerInch) { designPixelsPerInch_ = PixelsPerInch; }
+    HFONT FontHandle() const;
 
 private:
     void TellTopParentOfFocus();
@@ -111,7 +132,9 @@ private:
     WNDPROC defaultProc_ = DefWindowProcA;
     TWinControl* parent_ = nullptr;
     std::vector<TWinControl*> controls_;
-    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // as designed
+    int pixelsPerInch_ = DefaultPixelsPerInch;
+    int designPixelsPerInch_ = DefaultPixelsPerInch;
     int tabOrder_ = -1;
     bool tabStop_ = false;
     bool parentFont_ = true;

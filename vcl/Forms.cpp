@@ -63,11 +63,19 @@ void TForm::SetProperty(const TFormProperty& Property)
         if (PropertyColor(Property) != clBtnFace)
             BadPropertyValue(Property, "a form is clBtnFace");
     } else if (name == "Icon.ResourceName") {
-        icon_.LoadFromResourceName(PropertyString(Property));
+        iconName_ = PropertyString(Property);
+        icon_.LoadFromResourceName(iconName_);
     } else if (name == "Menu") {
         menuName_ = PropertyIdentifier(Property);
-    } else if (name == "PixelsPerInch" || name == "TextHeight") {
-        PropertyInt(Property);  // the resolution the places were designed at; no scaling here
+    } else if (name == "PixelsPerInch") {
+        const int designed = PropertyInt(Property);
+        if (designed <= 0)
+            BadPropertyValue(Property, "a resolution is above 0");
+        SetDesignPixelsPerInch(designed);
+    } else if (name == "Scaled") {
+        scaled_ = PropertyBool(Property);
+    } else if (name == "TextHeight") {
+        PropertyInt(Property);  // the height of a line of text at design time; fonts say theirs
     } else {
         TWinControl::SetProperty(Property);
     }
@@ -107,15 +115,30 @@ void TForm::CreateParams(TCreateParams& Params)
         Params.Style |= WS_THICKFRAME;
     Params.Parent = Application->Handle();  // the owner: forms have no taskbar button of their own
 
-    RECT frame{0, 0, clientWidth_ ? clientWidth_ : Width(), clientHeight_ ? clientHeight_ : Height()};
-    // The frame holds the menu bar too, so that the client area keeps its size.
-    AdjustWindowRectEx(&frame, Params.Style, menu_ != nullptr, Params.ExStyle);
-    Params.Width = frame.right - frame.left;
-    Params.Height = frame.bottom - frame.top;
+    // The system's resolution until the window exists and says its monitor's.
+    SetPixelsPerInch(scaled_ ? SystemPixelsPerInch() : DesignPixelsPerInch());
+    style_ = Params.Style;
+    exStyle_ = Params.ExStyle;
+    const SIZE frame = FrameSize();
+    Params.Width = frame.cx;
+    Params.Height = frame.cy;
     if (screenCenter_) {
         Params.X = (GetSystemMetrics(SM_CXSCREEN) - Params.Width) / 2;
         Params.Y = (GetSystemMetrics(SM_CYSCREEN) - Params.Height) / 2;
     }
+}
+
+SIZE TForm::ClientSize() const
+{
+    return {clientWidth_ ? ScaleValue(clientWidth_) : Width(), clientHeight_ ? ScaleValue(clientHeight_) : Height()};
+}
+
+SIZE TForm::FrameSize() const
+{
+    const SIZE client = ClientSize();
+    const bool menu = menu_ != nullptr;  // the frame holds the menu bar too
+    const RECT frame = FrameForClient(client.cx, client.cy, style_, exStyle_, menu, PixelsPerInch());
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void TForm::CreateWnd()
@@ -123,10 +146,77 @@ void TForm::CreateWnd()
     TWinControl::CreateWnd();
     if (menu_)
         SetMenu(Handle(), menu_->Handle());
-    if (icon_.Handle()) {
-        SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
-        SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.Handle()));
+    // The children are made after this, at the resolution set here: the
+    // monitor's, where it differs from the system's.
+    const int monitor = scaled_ ? WindowPixelsPerInch(Handle()) : DesignPixelsPerInch();
+    if (monitor != PixelsPerInch())
+        ChangeScale(monitor, nullptr);
+    else
+        FitClientSize();
+    ScaleIcons();
+}
+
+void TForm::FitClientSize()
+{
+    // Where the frame the system drew differs from the one computed (a title
+    // bar not at the resolution of the form's contents, a menu bar that
+    // wraps), the window grows or shrinks by the difference.
+    RECT window{}, client{};
+    GetWindowRect(Handle(), &window);
+    GetClientRect(Handle(), &client);
+    const SIZE wanted = ClientSize();
+    if (client.right != wanted.cx || client.bottom != wanted.cy)
+        SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left + wanted.cx - client.right,
+                     window.bottom - window.top + wanted.cy - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void TForm::ScaleIcons()
+{
+    if (!iconName_.empty() && iconPixelsPerInch_ != PixelsPerInch()) {
+        // The icon at the size Windows asks for at this resolution; at 96
+        // dots an inch, the 32-pixel image as it was drawn.
+        TIcon icon;
+        if (PixelsPerInch() == DefaultPixelsPerInch)
+            icon.LoadFromResourceName(iconName_);
+        else
+            icon.LoadFromResourceName(iconName_, SystemMetricForPixelsPerInch(SM_CXICON, PixelsPerInch()));
+        iconPixelsPerInch_ = PixelsPerInch();
+        std::swap(icon_, icon);  // the icon shown until now goes once the new one is shown
     }
+    SetIcons();
+}
+
+void TForm::SetIcons()
+{
+    if (!icon_.Handle())
+        return;
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.Handle()));
+}
+
+void TForm::ScaleForPixelsPerInch(int PixelsPerInch)
+{
+    ChangeScale(PixelsPerInch, nullptr);
+    ScaleIcons();
+}
+
+// Scales from the design values to the new resolution; the window takes the
+// suggested place, or keeps its own, and the size that gives its client area
+// the scaled client size.
+void TForm::ChangeScale(int NewPixelsPerInch, const RECT* Suggested)
+{
+    SetPixelsPerInch(NewPixelsPerInch);
+    if (!HandleAllocated())
+        return;
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    const POINT place = Suggested ? POINT{Suggested->left, Suggested->top} : POINT{window.left, window.top};
+    const SIZE frame = FrameSize();
+    SetWindowPos(Handle(), nullptr, place.x, place.y, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    FitClientSize();
+    ApplyScale();
 }
 
 void TForm::Show()
@@ -207,6 +297,12 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         if (menu_ && GetMenu(Handle()))
             SetMenu(Handle(), nullptr);
         break;
+    case WM_DPICHANGED:
+        if (!scaled_)
+            break;
+        ChangeScale(LOWORD(WParam), reinterpret_cast<const RECT*>(LParam));
+        ScaleIcons();
+        return 0;
     }
     return TWinControl::WndProc(Msg, WParam, LParam);
 }

@@ -48,21 +48,45 @@ public:
     void Loaded() override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
+    // Scaled (in the description): the form is shown at the resolution of
+    // the monitor it is on, its design scaled by MulDiv(value, resolution,
+    // PixelsPerInch); otherwise at its design sizes.
+    bool Scaled() const { return scaled_; }
+    // Shows the form at another resolution: places, sizes, fonts, pictures
+    // and the client size scaled again from the design values; the window
+    // keeps its top-left corner.
+    void ScaleForPixelsPerInch(int PixelsPerInch);
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
 
 private:
     void FocusActiveControl();
+    // The window's size for the client size at the current resolution, with
+    // the menu bar when it has one.
+    SIZE FrameSize() const;
+    // The client area's size at the current resolution.
+    SIZE ClientSize() const;
+    // Resizes the window so that its client area has ClientSize.
+    void FitClientSize();
+    // The window's icons at the current resolution's icon size.
+    void ScaleIcons();
+    void SetIcons();
+    void ChangeScale(int PixelsPerInch, const RECT* Suggested);
 
     TWinControl* activeControl_ = nullptr;
     int clientWidth_ = 0, clientHeight_ = 0;
     bool sizeable_ = true;
     bool systemMenu_ = true, minimizeBox_ = true, maximizeBox_ = true;
     bool screenCenter_ = false;
+    bool scaled_ = true;
+    DWORD style_ = 0, exStyle_ = 0;
+    std::string iconName_;
     TIcon icon_;
     std::string menuName_;
     TMainMenu* menu_ = nullptr;
+    int iconPixelsPerInch_ = DefaultPixelsPerInch;  // the resolution icon_ was loaded for
 };
 
 // The application: a hidden window that owns every form and carries the

@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -40,18 +41,27 @@ std::span<const std::uint8_t> ResourceBytes(const std::string& Name)
     return {static_cast<const std::uint8_t*>(data), SizeofResource(module, resource)};
 }
 
-std::span<const std::uint8_t> PictureFileBytes(const std::string& FileName)
+std::string PictureFileResourceName(const std::string& FileName)
 {
     std::string name;
     for (unsigned char c : FileName)
         name.push_back(c == '.' ? '_' : static_cast<char>(std::toupper(c)));
-    return ResourceBytes(name);
+    return name;
 }
 
-HFONT TFont::Handle() const
+std::span<const std::uint8_t> PictureFileBytes(const std::string& FileName)
 {
+    return ResourceBytes(PictureFileResourceName(FileName));
+}
+
+HFONT TFont::Handle(int PixelsPerInch, int DesignPixelsPerInch) const
+{
+    const int height = MulDiv(Height, PixelsPerInch, DesignPixelsPerInch);
+    if (handle_ && height != handleHeight_)
+        handle_.reset();
+    handleHeight_ = height;
     if (!handle_)
-        handle_.reset(CreateFontA(Height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+        handle_.reset(CreateFontA(height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                   static_cast<BYTE>(Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   DEFAULT_PITCH | FF_DONTCARE, Name.c_str()));
     return handle_.get();
@@ -85,6 +95,75 @@ void TFont::SetProperty(const std::string& SubName, const TFormProperty& Propert
 void TGlyph::LoadFromFileResource(const std::string& FileName)
 {
     LoadFromBitmapFile(PictureFileBytes(FileName), FileName);
+}
+
+void TGlyph::LoadFromFileResource(const std::string& FileName, int Size)
+{
+    LoadFromFileResource(NearestPictureFile(FileName, Size));
+}
+
+namespace {
+
+// The width a BMP file states, or 0 for bytes that are no BMP file.
+int BitmapFileWidth(std::span<const std::uint8_t> File)
+{
+    constexpr std::size_t widthAt = 14 + 4;
+    if (File.size() < widthAt + 4 || File[0] != 'B' || File[1] != 'M')
+        return 0;
+    std::int32_t width = 0;
+    std::memcpy(&width, File.data() + widthAt, sizeof width);
+    return width > 0 ? width : 0;
+}
+
+// The sizes of the other versions of a picture file: the part between the
+// prefix and the suffix of their resource names (STOP_ and _BMP).
+struct TPictureSizeSearch {
+    std::string Prefix, Suffix;
+    std::vector<std::string> Sizes;
+};
+
+BOOL CALLBACK CollectPictureSizes(HMODULE, LPCSTR, LPSTR Name, LONG_PTR Search)
+{
+    auto& search = *reinterpret_cast<TPictureSizeSearch*>(Search);
+    if (IS_INTRESOURCE(Name))
+        return TRUE;
+    const std::string_view name(Name);
+    if (name.size() > search.Prefix.size() + search.Suffix.size() && name.starts_with(search.Prefix) &&
+        name.ends_with(search.Suffix)) {
+        const std::string_view size =
+            name.substr(search.Prefix.size(), name.size() - search.Prefix.size() - search.Suffix.size());
+        if (size.find_first_not_of("0123456789") == std::string_view::npos)
+            search.Sizes.emplace_back(size);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::string NearestPictureFile(const std::string& FileName, int Size)
+{
+    const std::size_t dot = FileName.rfind('.');
+    const std::string stem = FileName.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? std::string() : FileName.substr(dot);
+
+    TPictureSizeSearch search{PictureFileResourceName(stem + "_"), PictureFileResourceName(extension), {}};
+    EnumResourceNamesA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(10) /* RT_RCDATA */, CollectPictureSizes,
+                       reinterpret_cast<LONG_PTR>(&search));
+
+    std::string nearest = FileName;
+    int nearestWidth = BitmapFileWidth(PictureFileBytes(FileName));
+    for (const std::string& size : search.Sizes) {
+        const std::string candidate = stem + "_" + size + extension;
+        const int width = BitmapFileWidth(PictureFileBytes(candidate));
+        if (width == 0)
+            continue;
+        const int distance = std::abs(width - Size), nearestDistance = std::abs(nearestWidth - Size);
+        if (distance < nearestDistance || (distance == nearestDistance && width > nearestWidth)) {
+            nearest = candidate;
+            nearestWidth = width;
+        }
+    }
+    return nearest;
 }
 
 void TGlyph::LoadFromBitmapFile(std::span<const std::uint8_t> File, const std::string& FileName)
@@ -159,6 +238,14 @@ void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
     TMemoryDc source(CreateCompatibleDC(Dc));
     TSelectObject select(source.get(), bitmap_.get());
     GdiTransparentBlt(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, transparent_);
+}
+
+void TIcon::LoadFromResourceName(const std::string& Name, int Size)
+{
+    icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, Size, Size,
+                                              LR_DEFAULTCOLOR)));
+    if (!icon_)
+        throw EReadError("Icon resource " + Name + " not found");
 }
 
 void TIcon::LoadFromResourceName(const std::string& Name)

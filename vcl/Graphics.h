@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "ScreenDpi.h"
 #include "WinHandles.h"
 
 #include <cstdint>
@@ -22,22 +23,25 @@ std::span<const std::uint8_t> ResourceBytes(const std::string& Name);
 // A picture file named in a form description is kept as the RCDATA resource
 // of the same name, upper case, with '_' for '.': Stop.bmp is STOP_BMP.
 std::span<const std::uint8_t> PictureFileBytes(const std::string& FileName);
+std::string PictureFileResourceName(const std::string& FileName);
 
 class TFont {
 public:
     std::string Name = "MS Sans Serif";
-    int Height = -11;
+    int Height = -11;  // at the design resolution
     bool Bold = false;
     TColor Color = clWindowText;
     int Charset = DEFAULT_CHARSET;
 
-    HFONT Handle() const;
+    // The font at a resolution: Height scaled from the design resolution.
+    HFONT Handle(int PixelsPerInch = DefaultPixelsPerInch, int DesignPixelsPerInch = DefaultPixelsPerInch) const;
     // Font.Name, Font.Height... with the "Font." already taken off.
     void SetProperty(const std::string& SubName, const TFormProperty& Property);
     void Changed() { handle_.reset(); }
 
 private:
     mutable TFontHandle handle_;
+    mutable int handleHeight_ = 0;  // the height handle_ was made at
 };
 
 // A picture drawn with one colour left out: the colour of its bottom-left
@@ -46,6 +50,9 @@ class TGlyph {
 public:
     // Reads the picture file kept as a resource (see PictureFileBytes).
     void LoadFromFileResource(const std::string& FileName);
+    // Reads, of the picture file and its versions drawn at other sizes, the
+    // one nearest to Size pixels wide (see NearestPictureFile).
+    void LoadFromFileResource(const std::string& FileName, int Size);
     // Reads the bytes of a BMP file; FileName names it in errors. A file that
     // is not an uncompressed BMP, or states sizes beyond its bytes, is an
     // EReadError.
@@ -62,10 +69,20 @@ private:
     COLORREF transparent_ = 0;
 };
 
+// A picture file and its versions drawn at other sizes are kept side by
+// side: Stop.bmp, and Stop_72.bmp for the same picture 72 pixels wide. Of
+// those kept as resources, the name of the one whose width is nearest to
+// Size (FileName itself when it is, or has no other versions; the larger of
+// two as near). Pictures are never stretched: they stay sharp.
+std::string NearestPictureFile(const std::string& FileName, int Size);
+
 // An icon read from an icon resource of the running program.
 class TIcon {
 public:
     void LoadFromResourceName(const std::string& Name);
+    // The icon's image nearest to Size x Size pixels, stretched by Windows
+    // when it has none of that size.
+    void LoadFromResourceName(const std::string& Name, int Size);
     HICON Handle() const { return icon_.get(); }
 
 private:

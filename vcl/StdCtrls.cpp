@@ -31,7 +31,7 @@ LRESULT TGroupBox::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 
 void TGroupBox::Paint(HDC Dc)
 {
-    TSelectObject font(Dc, EffectiveFont().Handle());
+    TSelectObject font(Dc, FontHandle());
     TEXTMETRICA metrics{};
     GetTextMetricsA(Dc, &metrics);
     RECT frame{0, metrics.tmHeight / 2 - 1, Width(), Height()};
@@ -42,7 +42,8 @@ void TGroupBox::Paint(HDC Dc)
         return;
     SIZE size{};
     GetTextExtentPoint32A(Dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    RECT text{8, 0, 8 + size.cx + 2, metrics.tmHeight};
+    const int indent = ScaleValue(8);
+    RECT text{indent, 0, indent + size.cx + 2, metrics.tmHeight};
     SetBkMode(Dc, OPAQUE);
     SetBkColor(Dc, GetSysColor(COLOR_BTNFACE));
     SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));

@@ -113,24 +113,42 @@ std::unique_ptr<Promptwright> Promptwright::StartReady(const std::string& Argume
 
 DWORD Promptwright::ThreadId() const { return ThreadOf(form_); }
 
-HWND Promptwright::GroupBox1() const { return RequireChildAt(form_, "TGroupBox", {8, 8}); }
-HWND Promptwright::GroupBox2() const { return RequireChildAt(form_, "TGroupBox", {8, 192}); }
-HWND Promptwright::GroupBox3() const { return RequireChildAt(form_, "TGroupBox", {8, 128}); }
-HWND Promptwright::GroupBox4() const { return RequireChildAt(form_, "TGroupBox", {296, 8}); }
-HWND Promptwright::Button1() const { return RequireChildAt(form_, "TButton", {8, 416}); }
-HWND Promptwright::Button2() const { return RequireChildAt(form_, "TButton", {272, 416}); }
-HWND Promptwright::Memo1() const { return RequireChildAt(GroupBox2(), "TMemo", {8, 24}); }
-HWND Promptwright::Edit1() const { return RequireChildAt(GroupBox3(), "TEdit", {8, 24}); }
-HWND Promptwright::Memo2() const { return RequireChildAt(form_, "TMemo", {8, 304}); }
+namespace {
+
+// A place of the form description (designed at 96 dots an inch) where the
+// program shows it: scaled to the screen's resolution, which the program
+// and the driver share.
+POINT Shown(POINT Designed)
+{
+    static const int resolution = [] {
+        const HDC screen = GetDC(nullptr);
+        const int logPixels = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        return logPixels > 0 ? logPixels : 96;
+    }();
+    return {MulDiv(Designed.x, resolution, 96), MulDiv(Designed.y, resolution, 96)};
+}
+
+}  // namespace
+
+HWND Promptwright::GroupBox1() const { return RequireChildAt(form_, "TGroupBox", Shown({8, 8})); }
+HWND Promptwright::GroupBox2() const { return RequireChildAt(form_, "TGroupBox", Shown({8, 192})); }
+HWND Promptwright::GroupBox3() const { return RequireChildAt(form_, "TGroupBox", Shown({8, 128})); }
+HWND Promptwright::GroupBox4() const { return RequireChildAt(form_, "TGroupBox", Shown({296, 8})); }
+HWND Promptwright::Button1() const { return RequireChildAt(form_, "TButton", Shown({8, 416})); }
+HWND Promptwright::Button2() const { return RequireChildAt(form_, "TButton", Shown({272, 416})); }
+HWND Promptwright::Memo1() const { return RequireChildAt(GroupBox2(), "TMemo", Shown({8, 24})); }
+HWND Promptwright::Edit1() const { return RequireChildAt(GroupBox3(), "TEdit", Shown({8, 24})); }
+HWND Promptwright::Memo2() const { return RequireChildAt(form_, "TMemo", Shown({8, 304})); }
 
 HWND Promptwright::IconButton(const IconButtonPlace& Icon) const
 {
-    return RequireChildAt(GroupBox1(), "TSpeedButton", Icon.Place);
+    return RequireChildAt(GroupBox1(), "TSpeedButton", Shown(Icon.Place));
 }
 
 HWND Promptwright::GridButton(const GridCellPlace& Cell) const
 {
-    return RequireChildAt(GroupBox4(), "TSpeedButton", Cell.Place);
+    return RequireChildAt(GroupBox4(), "TSpeedButton", Shown(Cell.Place));
 }
 
 bool Promptwright::IsDown(HWND SpeedButton) { return SendTo(SpeedButton, BM_GETCHECK) == BST_CHECKED; }
