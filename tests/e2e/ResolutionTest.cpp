@@ -104,6 +104,8 @@ private:
                       std::vector<FoundControl>& Found)
     {
         for (const TFormObject& child : Parent.Children) {
+            if (!FindProperty(child, "Left"))
+                continue;  // a component that is not a control (the main menu) has no place
             const RECT want{Scaled(IntProperty(child, "Left")), Scaled(IntProperty(child, "Top")),
                             Scaled(IntProperty(child, "Width")), Scaled(IntProperty(child, "Height"))};
             HWND match = nullptr;
