@@ -59,6 +59,10 @@ int IntProperty(const TFormObject& Object, std::string_view Name)
     return static_cast<int>(std::get<std::int64_t>(property->Value));
 }
 
+// A control of the description: what has a place. The main menu and its
+// items are components without one.
+bool IsControl(const TFormObject& Object) { return FindProperty(Object, "Left") != nullptr; }
+
 // A control of the description with the window found for it.
 struct FoundControl {
     const TFormObject* Object = nullptr;
@@ -104,8 +108,8 @@ private:
                       std::vector<FoundControl>& Found)
     {
         for (const TFormObject& child : Parent.Children) {
-            if (!FindProperty(child, "Left"))
-                continue;  // a component that is not a control (the main menu) has no place
+            if (!IsControl(child))
+                continue;
             const RECT want{Scaled(IntProperty(child, "Left")), Scaled(IntProperty(child, "Top")),
                             Scaled(IntProperty(child, "Width")), Scaled(IntProperty(child, "Height"))};
             HWND match = nullptr;
@@ -155,7 +159,7 @@ TEST_F(AtResolution, EveryControlIsAtItsDesignPlaceAndSizeScaled)
     std::size_t described = 0;
     const auto count = [&](const auto& Self, const TFormObject& Object) -> void {
         for (const TFormObject& child : Object.Children) {
-            ++described;
+            described += IsControl(child);
             Self(Self, child);
         }
     };
