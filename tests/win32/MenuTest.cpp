@@ -424,7 +424,8 @@ namespace {
 // The menu bar as a screen reader reads it: menus, items, keys and marks.
 TEST_F(MenuForm, ScreenReadersReadTheBarItsItemsKeysAndMarks)
 {
-    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) || true);
+    // The reader's apartment: the one the form's thread may already have.
+    const HRESULT apartment = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IAccessible* bar = nullptr;
     ASSERT_EQ(AccessibleObjectFromWindow(form->Handle(), OBJID_MENU, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&bar)),
@@ -485,6 +486,8 @@ TEST_F(MenuForm, ScreenReadersReadTheBarItsItemsKeysAndMarks)
     EXPECT_EQ(colour->get_accName(beyond, &none), E_INVALIDARG);
     colour->Release();
     bar->Release();
+    if (SUCCEEDED(apartment))
+        CoUninitialize();
 }
 
 }  // namespace
