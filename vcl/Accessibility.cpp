@@ -4,6 +4,9 @@
 
 #include <wrl/client.h>
 
+#include <cstring>
+#include <stdexcept>
+
 using Microsoft::WRL::ComPtr;
 
 namespace {
@@ -41,36 +44,27 @@ bool IsSelf(const VARIANT& Child)
 
 }  // namespace
 
-// The IAccessible of one control: name, role, state and default action from
-// the control; the rest from the system's standard object for its window.
-// No exception leaves a call: the client gets E_FAIL instead.
-class TAccessibleObject final : public IAccessible {
+// IUnknown and IDispatch of the program's IAccessible objects: counted
+// references; clients of IAccessible call its methods directly, never
+// through IDispatch.
+class TAccessibleBase : public IAccessible {
 public:
-    TAccessibleObject(TAccessibleControl& Control, HWND Window) : control_(&Control)
-    {
-        CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
-                                  reinterpret_cast<void**>(standard_.GetAddressOf()));
-    }
-
-    void Disconnect()
-    {
-        control_ = nullptr;
-        standard_.Reset();
-        CoDisconnectObject(this, 0);  // proxies in other processes let go too
-    }
-
-    // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Iid, void** Object) override
     {
         if (!Object)
             return E_POINTER;
-        if (Iid == __uuidof(IUnknown) || Iid == __uuidof(IDispatch) || Iid == __uuidof(IAccessible)) {
-            *Object = static_cast<IAccessible*>(this);
+        // Read and written byte by byte: Wine's marshalling asks with an id
+        // and an out pointer that are not always aligned (seen when an
+        // object is handed out as an out parameter across processes).
+        IID iid;
+        std::memcpy(&iid, reinterpret_cast<const unsigned char*>(&Iid), sizeof iid);
+        void* answer = nullptr;
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
+            answer = static_cast<IAccessible*>(this);
             AddRef();
-            return S_OK;
         }
-        *Object = nullptr;
-        return E_NOINTERFACE;
+        std::memcpy(Object, &answer, sizeof answer);
+        return answer ? S_OK : E_NOINTERFACE;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
     ULONG STDMETHODCALLTYPE Release() override
@@ -80,8 +74,6 @@ public:
             delete this;
         return static_cast<ULONG>(left);
     }
-
-    // IDispatch: clients of IAccessible call its methods directly.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* Count) override
     {
         if (!Count)
@@ -94,6 +86,46 @@ public:
     HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
     {
         return E_NOTIMPL;
+    }
+
+protected:
+    virtual ~TAccessibleBase() = default;
+
+    template <class TAction>
+    static HRESULT Guarded(TAction Action)
+    {
+        try {
+            Action();
+            return S_OK;
+        } catch (...) {
+            return E_FAIL;
+        }
+    }
+    static void Empty(long* Out) { *Out = 0; }
+    static void Empty(BSTR* Out) { *Out = nullptr; }
+    static void Empty(VARIANT* Out) { VariantInit(Out); }
+    static void Empty(IDispatch** Out) { *Out = nullptr; }  // an aligned local
+
+private:
+    LONG references_ = 1;
+};
+
+// The IAccessible of one control: name, role, state and default action from
+// the control; the rest from the system's standard object for its window.
+// No exception leaves a call: the client gets E_FAIL instead.
+class TAccessibleObject final : public TAccessibleBase {
+public:
+    TAccessibleObject(TAccessibleControl& Control, HWND Window) : control_(&Control)
+    {
+        CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                  reinterpret_cast<void**>(standard_.GetAddressOf()));
+    }
+
+    void Disconnect()
+    {
+        control_ = nullptr;
+        standard_.Reset();
+        CoDisconnectObject(this, 0);  // proxies in other processes let go too
     }
 
     // IAccessible: what the control answers.
@@ -191,17 +223,6 @@ public:
 private:
     ~TAccessibleObject() = default;
 
-    template <class TAction>
-    static HRESULT Guarded(TAction Action)
-    {
-        try {
-            Action();
-            return S_OK;
-        } catch (...) {
-            return E_FAIL;
-        }
-    }
-
     // Whether the control is still there and Child (when given) is the
     // object itself, the only child id it knows.
     HRESULT Check(const VARIANT* Child) const
@@ -210,10 +231,6 @@ private:
             return RPC_E_DISCONNECTED;
         return Child && !IsSelf(*Child) ? E_INVALIDARG : S_OK;
     }
-
-    static void Empty(long* Out) { *Out = 0; }
-    static void Empty(BSTR* Out) { *Out = nullptr; }
-    static void Empty(VARIANT* Out) { VariantInit(Out); }
 
     // Out is emptied first, so that a failed call leaves nothing to free.
     template <class TOut, class TFill>
@@ -236,10 +253,196 @@ private:
         return (standard_.Get()->*Method)(Arguments...);
     }
 
-    LONG references_ = 1;
     TAccessibleControl* control_;  // null once disconnected
     ComPtr<IAccessible> standard_;
 };
+
+// A menu as screen readers read menus: the bar (or one of its menus) with
+// its items as simple children (ids 1, 2...) named by their text, the short
+// cut apart; an item that opens a menu gives that menu's object as its
+// child. Read from the menu itself at every call, so always what it shows.
+class TAccessibleMenu final : public TAccessibleBase {
+public:
+    TAccessibleMenu(HWND Window, HMENU Menu, bool Bar) : window_(Window), menu_(Menu), bar_(Bar) {}
+
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* Count) override
+    {
+        return Answer(Count, [&] { *Count = ItemCount(); });
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Object) override
+    {
+        // Written byte by byte, as in QueryInterface: Wine's marshalling may
+        // hand an out pointer that is not aligned.
+        if (!Object)
+            return E_POINTER;
+        IDispatch* child = nullptr;
+        const HRESULT result = Answer(&child, [&] {
+            const MENUITEMINFOA info = Item(Child, MIIM_SUBMENU);
+            if (!info.hSubMenu)
+                throw std::invalid_argument("an item without a menu");
+            child = new TAccessibleMenu(window_, info.hSubMenu, false);
+        });
+        std::memcpy(Object, &child, sizeof child);
+        return result;
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override
+    {
+        return Answer(Name, [&] {
+            std::string name;
+            for (char c : TextPart(Child, false))
+                if (c != '&')
+                    name += c;
+            *Name = ToBstr(name);
+        });
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT Child, BSTR* Shortcut) override
+    {
+        return Answer(Shortcut, [&] { *Shortcut = ToBstr(TextPart(Child, true)); });
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override
+    {
+        return Answer(Role, [&] {
+            Role->vt = VT_I4;
+            if (IsSelf(Child))
+                Role->lVal = bar_ ? ROLE_SYSTEM_MENUBAR : ROLE_SYSTEM_MENUPOPUP;
+            else
+                Role->lVal = (Item(Child, MIIM_FTYPE).fType & MFT_SEPARATOR) ? ROLE_SYSTEM_SEPARATOR
+                                                                             : ROLE_SYSTEM_MENUITEM;
+        });
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override
+    {
+        return Answer(State, [&] {
+            State->vt = VT_I4;
+            State->lVal = 0;
+            if (IsSelf(Child))
+                return;
+            const MENUITEMINFOA info = Item(Child, MIIM_STATE | MIIM_SUBMENU);
+            if (info.fState & MFS_CHECKED)
+                State->lVal |= STATE_SYSTEM_CHECKED;
+            if (info.fState & MFS_DISABLED)
+                State->lVal |= STATE_SYSTEM_UNAVAILABLE;
+            if (info.hSubMenu)
+                State->lVal |= STATE_SYSTEM_HASPOPUP;
+        });
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override
+    {
+        return Answer(Action, [&] {
+            if (!IsSelf(Child))
+                *Action = ToBstr(Item(Child, MIIM_SUBMENU).hSubMenu ? "Open" : "Execute");
+        });
+    }
+    // An item without a menu of its own does what a click on it does.
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override
+    {
+        long none = 0;
+        return Answer(&none, [&] {
+            const MENUITEMINFOA info = Item(Child, MIIM_ID | MIIM_SUBMENU | MIIM_STATE | MIIM_FTYPE);
+            if (info.hSubMenu || (info.fState & MFS_DISABLED) || (info.fType & MFT_SEPARATOR))
+                throw std::invalid_argument("no action");
+            PostMessageA(window_, WM_COMMAND, MAKEWPARAM(info.wID, 0), 0);
+        });
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override { return Nothing(Parent); }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* Value) override { return Nothing(Value); }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* Description) override { return Nothing(Description); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* Help) override { return Nothing(Help); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* File, VARIANT, long* Topic) override
+    {
+        if (File)
+            *File = nullptr;
+        return Nothing(Topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Focus) override { return Nothing(Focus); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* Selection) override { return Nothing(Selection); }
+    HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
+    HRESULT STDMETHODCALLTYPE accLocation(long*, long*, long*, long*, VARIANT) override
+    {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT* End) override { return Nothing(End); }
+    HRESULT STDMETHODCALLTYPE accHitTest(long, long, VARIANT* Child) override { return Nothing(Child); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+private:
+    int ItemCount() const
+    {
+        const int count = GetMenuItemCount(menu_);
+        if (count < 0)
+            throw std::runtime_error("the menu is gone");
+        return count;
+    }
+
+    MENUITEMINFOA Item(const VARIANT& Child, UINT Mask) const
+    {
+        if (Child.vt != VT_I4 || Child.lVal < 1 || Child.lVal > ItemCount())
+            throw std::invalid_argument("no such item");
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = Mask;
+        if (!GetMenuItemInfoA(menu_, static_cast<UINT>(Child.lVal - 1), TRUE, &info))
+            throw std::runtime_error("the menu is gone");
+        return info;
+    }
+
+    // The item's text before its tab (the name) or after it (the short cut).
+    std::string TextPart(const VARIANT& Child, bool AfterTab) const
+    {
+        if (IsSelf(Child))
+            return {};
+        Item(Child, MIIM_FTYPE);  // checks the id
+        char text[256] = {};
+        GetMenuStringA(menu_, static_cast<UINT>(Child.lVal - 1), text, sizeof text, MF_BYPOSITION);
+        const std::string whole(text);
+        const std::size_t tab = whole.find('\t');
+        if (tab == std::string::npos)
+            return AfterTab ? std::string() : whole;
+        return AfterTab ? whole.substr(tab + 1) : whole.substr(0, tab);
+    }
+
+    // Out is emptied first; an item that does not exist is an invalid argument.
+    template <class TOut, class TFill>
+    HRESULT Answer(TOut* Out, TFill Fill)
+    {
+        if (!Out)
+            return E_POINTER;
+        Empty(Out);
+        try {
+            Fill();
+            return S_OK;
+        } catch (const std::invalid_argument&) {
+            return E_INVALIDARG;
+        } catch (...) {
+            return E_FAIL;
+        }
+    }
+    template <class TOut>
+    HRESULT Nothing(TOut* Out)
+    {
+        if (!Out)
+            return E_POINTER;
+        Empty(Out);
+        return S_FALSE;
+    }
+
+    HWND window_;
+    HMENU menu_;
+    bool bar_;
+};
+
+LRESULT AnswerMenuObject(HWND Window, WPARAM WParam, LPARAM LParam)
+{
+    HMENU menu = GetMenu(Window);
+    if (static_cast<LONG>(LParam) != OBJID_MENU || !menu)
+        return 0;
+    EnterApartment();
+    auto* object = new TAccessibleMenu(Window, menu, true);
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), WParam, object);
+    object->Release();  // the result holds its own reference
+    return result;
+}
 
 LRESULT TAccessibleWindow::Answer(HWND Window, WPARAM WParam, LPARAM LParam)
 {

@@ -26,6 +26,13 @@ protected:
 
 class TAccessibleObject;
 
+// The answer to WM_GETOBJECT for OBJID_MENU of a window with a menu bar: the
+// bar as screen readers read menus (its menus, their items by name, short
+// cut and state: checked, unavailable), also from other processes, which
+// Wine does not let read another program's menus directly. 0 for any other
+// object.
+LRESULT AnswerMenuObject(HWND Window, WPARAM WParam, LPARAM LParam);
+
 // The accessible object of one control's window. It is made when a client
 // first asks for it, and disconnected when the window goes: a client that
 // still holds it then gets an error, never a control that no longer exists.

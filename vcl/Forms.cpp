@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "Reader.h"
 
 #include <algorithm>
@@ -201,6 +202,10 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
                 item->Click();
                 return 0;
             }
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT object = AnswerMenuObject(Handle(), WParam, LParam))
+            return object;
         break;
     case WM_DESTROY:
         // The menu bar is the menu component's to free, not the window's.

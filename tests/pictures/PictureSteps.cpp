@@ -4,10 +4,13 @@
 //   window.bmp    the window ready for work
 //   display.bmp   a test display: question icon, Yes No Cancel, third default
 //   snippet.bmp   the window with the C++ snippet selected in the yellow pane
+//   menu.bmp      the Buttons menu open, the chosen cell marked
 // scripts/screenshots.sh turns them into PNG files.
 #include "PromptwrightWindow.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace e2e;
 
@@ -45,6 +48,34 @@ int main(int argc, char** argv)
         SaveScreen(folder + "\\display.bmp");
         app.FinishCommand(display, IDCANCEL, Command::Cpp);
         SaveScreen(folder + "\\snippet.bmp");
+
+        PressKey('B', {VK_MENU});
+        const auto openMenus = [&] {
+            std::vector<HWND> open;
+            for (HWND menu : TopLevelWindows(app.Program().Id(), "#32768"))
+                if (IsWindowVisible(menu))
+                    open.push_back(menu);
+            return open;
+        };
+        WaitFor("the Buttons menu to open", [&] { return !openMenus().empty(); });
+        // Shown before it is drawn: wait until it shows more than one colour
+        // and two looks agree.
+        ScreenPicture last;
+        WaitFor("the Buttons menu to be drawn", [&] {
+            const std::vector<HWND> open = openMenus();
+            if (open.empty())
+                return false;
+            ScreenPicture now = CaptureScreen(ScreenRectOf(open.front()));
+            const bool drawn = now == last && !now.Pixels.empty() &&
+                               std::any_of(now.Pixels.begin(), now.Pixels.end(),
+                                           [&](std::uint32_t p) { return p != now.Pixels.front(); });
+            last = std::move(now);
+            return drawn;
+        });
+        SaveScreen(folder + "\\menu.bmp");
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        WaitFor("the menu to close", [&] { return openMenus().empty(); });
         app.CloseWithAltF4();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "PictureSteps: %s\n", e.what());

@@ -8,6 +8,7 @@
 #include "VersionInfo.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -414,6 +415,76 @@ TEST_F(Form1Menus, TheCommandShowsTheWaitCursorWhileTheSnippetIsMadeAndGoesIn)
         EXPECT_EQ(cursor, WaitCursor());
     EXPECT_EQ(GetCursor(), arrow);
     EXPECT_NE(form->Memo2->Text().find("MessageBox"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu bar as a screen reader reads it: menus, items, keys and marks.
+TEST_F(MenuForm, ScreenReadersReadTheBarItsItemsKeysAndMarks)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) || true);
+    IAccessible* bar = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(form->Handle(), OBJID_MENU, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&bar)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT value{};
+    ASSERT_EQ(bar->get_accRole(self, &value), S_OK);
+    EXPECT_EQ(value.lVal, ROLE_SYSTEM_MENUBAR);
+    long count = 0;
+    ASSERT_EQ(bar->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 1);
+    VARIANT first{};
+    first.vt = VT_I4;
+    first.lVal = 1;
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(bar->get_accChild(first, &dispatch), S_OK);
+    IAccessible* colour = nullptr;
+    ASSERT_EQ(dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&colour)), S_OK);
+    dispatch->Release();
+
+    Item("Green1").SetChecked(true);
+    const struct {
+        long Id;
+        const wchar_t* Name;
+        const wchar_t* Key;
+        long Role;
+        bool Checked;
+    } items[] = {
+        {1, L"Red", L"Ctrl+1", ROLE_SYSTEM_MENUITEM, false},
+        {2, L"Green", L"Ctrl+Shift+V", ROLE_SYSTEM_MENUITEM, true},
+        {3, L"", L"", ROLE_SYSTEM_SEPARATOR, false},
+        {4, L"Bold", L"F5", ROLE_SYSTEM_MENUITEM, false},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.Id);
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = item.Id;
+        BSTR text = nullptr;
+        ASSERT_EQ(colour->get_accName(child, &text), S_OK);
+        EXPECT_EQ(std::wstring(text ? text : L""), item.Name);
+        SysFreeString(text);
+        text = nullptr;
+        ASSERT_EQ(colour->get_accKeyboardShortcut(child, &text), S_OK);
+        EXPECT_EQ(std::wstring(text ? text : L""), item.Key);
+        SysFreeString(text);
+        ASSERT_EQ(colour->get_accRole(child, &value), S_OK);
+        EXPECT_EQ(value.lVal, item.Role);
+        ASSERT_EQ(colour->get_accState(child, &value), S_OK);
+        EXPECT_EQ((value.lVal & STATE_SYSTEM_CHECKED) != 0, item.Checked);
+    }
+    VARIANT beyond{};
+    beyond.vt = VT_I4;
+    beyond.lVal = 5;
+    BSTR none = nullptr;
+    EXPECT_EQ(colour->get_accName(beyond, &none), E_INVALIDARG);
+    colour->Release();
+    bar->Release();
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "MenuReader.h"
+
+#include "PromptwrightWindow.h"
+
+#include <oleacc.h>
+
+namespace e2e {
+
+namespace {
+
+VARIANT ChildId(long Id)
+{
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = Id;
+    return child;
+}
+
+std::string TakeText(BSTR Text)
+{
+    const int size = static_cast<int>(SysStringLen(Text));
+    std::string result(
+        static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, Text, size, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, Text, size, result.data(), static_cast<int>(result.size()), nullptr, nullptr);
+    SysFreeString(Text);
+    return result;
+}
+
+void Check(HRESULT Result, const char* What)
+{
+    if (FAILED(Result))
+        throw DriverError(std::string("reading the menu: ") + What + " answered " + std::to_string(Result));
+}
+
+// One reference to an IAccessible, released once.
+class Accessible {
+public:
+    explicit Accessible(IAccessible* Object) : object_(Object) {}
+    ~Accessible()
+    {
+        if (object_)
+            object_->Release();
+    }
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+    IAccessible* operator->() const { return object_; }
+
+private:
+    IAccessible* object_;
+};
+
+std::vector<MenuItemReading> ReadItems(IAccessible* Menu)
+{
+    long count = 0;
+    Check(Menu->get_accChildCount(&count), "get_accChildCount");
+    std::vector<MenuItemReading> items;
+    for (long id = 1; id <= count; ++id) {
+        MenuItemReading item;
+        BSTR text = nullptr;
+        Check(Menu->get_accName(ChildId(id), &text), "get_accName");
+        item.Name = TakeText(text);
+        text = nullptr;
+        Check(Menu->get_accKeyboardShortcut(ChildId(id), &text), "get_accKeyboardShortcut");
+        item.ShortCut = TakeText(text);
+        VARIANT value;
+        VariantInit(&value);
+        Check(Menu->get_accRole(ChildId(id), &value), "get_accRole");
+        item.Separator = value.lVal == ROLE_SYSTEM_SEPARATOR;
+        Check(Menu->get_accState(ChildId(id), &value), "get_accState");
+        item.Checked = (value.lVal & STATE_SYSTEM_CHECKED) != 0;
+        if (value.lVal & STATE_SYSTEM_HASPOPUP) {
+            IDispatch* dispatch = nullptr;
+            Check(Menu->get_accChild(ChildId(id), &dispatch), "get_accChild");
+            IAccessible* submenu = nullptr;
+            const HRESULT result = dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&submenu));
+            dispatch->Release();
+            Check(result, "QueryInterface");
+            Accessible held(submenu);
+            item.Items = ReadItems(submenu);
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+}  // namespace
+
+std::vector<MenuItemReading> ReadMenuBar(HWND Window)
+{
+    IAccessible* bar = nullptr;
+    Check(AccessibleObjectFromWindow(Window, OBJID_MENU, __uuidof(IAccessible), reinterpret_cast<void**>(&bar)),
+          "AccessibleObjectFromWindow");
+    Accessible held(bar);
+    VARIANT role;
+    VariantInit(&role);
+    Check(bar->get_accRole(ChildId(CHILDID_SELF), &role), "get_accRole");
+    if (role.vt != VT_I4 || role.lVal != ROLE_SYSTEM_MENUBAR)
+        throw DriverError(Describe(Window) + " offers no menu bar");
+    return ReadItems(bar);
+}
+
+const MenuItemReading& FindMenuItem(const std::vector<MenuItemReading>& Items, std::string_view Name)
+{
+    for (const MenuItemReading& item : Items)
+        if (item.Name == Name)
+            return item;
+    throw DriverError("no menu item named \"" + std::string(Name) + "\"");
+}
+
+std::vector<HWND> OpenMenus(DWORD ProcessId)
+{
+    std::vector<HWND> open;
+    for (HWND window : TopLevelWindows(ProcessId, "#32768"))
+        if (IsWindowVisible(window))
+            open.push_back(window);
+    return open;
+}
+
+}  // namespace e2e
