@@ -120,7 +120,14 @@ TEST_F(Menus, TheBarHoldsTheMenusTheirItemsAndKeys)
         std::vector<std::pair<std::string, std::string>> Items;
     } expected[] = {
         {"Icon", {{"Information", "Ctrl+1"}, {"Warning", "Ctrl+2"}, {"Question", "Ctrl+3"}, {"Error", "Ctrl+4"}}},
-        {"Code", {{"Test and Code C++", "F5"}, {"Test and Code Delphi", "F6"}}},
+        {"Code",
+         {{"Test and Code C++", "F5"},
+          {"Test and Code Delphi", "F6"},
+          {"Test and Code C++Builder (Unicode)", "F7"},
+          {"Test and Code Win32 API", "F8"},
+          {"Test and Code C#", "F9"},
+          {"", ""},
+          {"Read a Call from the Clipboard", "Ctrl+Shift+V"}}},
         {"Help", {{"Help", "F1"}, {"", ""}, {"About", ""}}},
     };
     for (const auto& menu : expected) {
