@@ -371,8 +371,9 @@ private:
 
 constexpr const char* CopyACall = "copy a message-box call from your code, then read it again.";
 
-}  // namespace
-
+// The message-box call that the clipboard's text holds, or why none can be
+// read: the clipboard cannot be opened, it is empty, it holds no text, or the
+// reader refuses the text.
 TCallReading ReadClipboardCall(HWND Owner)
 {
     std::u16string text;
@@ -398,6 +399,8 @@ TCallReading ReadClipboardCall(HWND Owner)
         return TReadRefusal{std::string("The clipboard's text is empty: ") + CopyACall};
     return ReadMessageBoxCall(text);
 }
+
+}  // namespace
 
 void TForm1::ShowCall(const TReadCall& Call)
 {

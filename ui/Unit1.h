@@ -136,11 +136,6 @@ inline constexpr std::size_t MaxListedLostCharacters = 20;
 // contact address.
 std::string AboutText(const std::string& Version);
 
-// The message-box call that the clipboard's text holds, or why none can be
-// read: the clipboard cannot be opened, it is empty, it holds no text, or the
-// reader refuses the text.
-TCallReading ReadClipboardCall(HWND Owner);
-
 // The window title kept as decimal codes, three digits to a character; a
 // trailing incomplete group is ignored and a code of 0 adds nothing.
 std::string DecodeCaptionCode(std::string_view Code);

@@ -4,6 +4,7 @@
 // engine's snippet, and a call put on the clipboard by another program sets
 // the speed buttons, the caption and the message, or is refused with the
 // window left as it was.
+#include "MenuReader.h"
 #include "PromptwrightTest.h"
 #include "UnicodeInput.h"
 
@@ -302,24 +303,17 @@ INSTANTIATE_TEST_SUITE_P(Clipboards, Refused, testing::ValuesIn(RefusedCases),
 
 namespace {
 
-// The process's open menus (class "#32768"), shown.
-bool AnyMenuOpen(DWORD ProcessId)
-{
-    const std::vector<HWND> menus = TopLevelWindows(ProcessId, "#32768");
-    return std::any_of(menus.begin(), menus.end(), [](HWND Menu) { return IsWindowVisible(Menu) != FALSE; });
-}
-
 // Opens the Code menu with Alt+C, moves down to the item and chooses it with
 // Enter, as a user does without the mouse.
 void ChooseFromCodeMenu(const Promptwright& App, CodeMenuPosition Position)
 {
     const DWORD process = ProcessOf(App.Form());
     PressKey('C', {VK_MENU});
-    WaitFor("the Code menu to open", [&] { return AnyMenuOpen(process); });
+    WaitFor("the Code menu to open", [&] { return !OpenMenus(process).empty(); });
     for (int i = 0; i < Position; ++i)
         PressKey(VK_DOWN);
     PressKey(VK_RETURN);
-    WaitFor("the menu to close", [&] { return !AnyMenuOpen(process); });
+    WaitFor("the menu to close", [&] { return OpenMenus(process).empty(); });
 }
 
 void Give(Promptwright& App, const UnicodeForm& Form, Way How)

@@ -53,8 +53,9 @@ std::wstring WideWindowText(HWND Window)
 
 std::wstring CopyUnicodeText(HWND Edit)
 {
-    ClickCentre(Edit);
-    WaitFor("the edit to take the focus", [&] { return FocusOfThread(ThreadOf(Edit)).Focus == Edit; });
+    // A second click in the edit does no harm, should Wine lose the first.
+    ClickUntil(CentreOf(Edit), "the edit to take the focus",
+               [&] { return FocusOfThread(ThreadOf(Edit)).Focus == Edit; });
     const auto length = static_cast<DWORD>(SendTo(Edit, WM_GETTEXTLENGTH));
     if (length == 0)
         return {};  // nothing to copy: the clipboard would not change

@@ -458,6 +458,18 @@ TEST_P(Refusal, SaysWhyAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Clipboards, Refusal, ::testing::ValuesIn(RefusalCases),
                          [](const ::testing::TestParamInfo<TRefusalCase>& info) { return info.param.Name; });
 
+TEST_F(CodeFormsTest, ACallCopiedAsSingleByteTextIsReadToo)
+{
+    // As an older program copies it: CF_TEXT in Windows-1252 only.
+    const char call[] = "MessageBoxA(0, \"caf\xE9 \x80\", \"\xC9t\xE9\", MB_ICONSTOP | MB_OKCANCEL);";
+    SetClipboard(CF_TEXT, call, sizeof call);
+    EXPECT_TRUE(Run(&TForm1::ReadCallClick).empty());
+    EXPECT_EQ(form->Memo1->WideText(), L"caf\x00E9 \x20AC");
+    EXPECT_EQ(form->Edit1->WideText(), L"\x00C9t\x00E9");
+    EXPECT_EQ(Down(IconRow()), std::vector{form->SpeedButton4});
+    EXPECT_EQ(Down(Grid()), std::vector{form->SpeedButton11});
+}
+
 TEST_F(CodeFormsTest, AMegabyteLiteralIsReadIntoTheMessage)
 {
     const std::wstring line(1 << 20, L'\x0416');
