@@ -57,14 +57,12 @@ std::span<const std::uint8_t> PictureFileBytes(const std::string& FileName)
 HFONT TFont::Handle(int PixelsPerInch, int DesignPixelsPerInch) const
 {
     const int height = MulDiv(Height, PixelsPerInch, DesignPixelsPerInch);
-    if (handle_ && height != handleHeight_)
-        handle_.reset();
-    handleHeight_ = height;
-    if (!handle_)
-        handle_.reset(CreateFontA(height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                  static_cast<BYTE>(Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, Name.c_str()));
-    return handle_.get();
+    TFontHandle& handle = handles_[height];
+    if (!handle)
+        handle.reset(CreateFontA(height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                 static_cast<BYTE>(Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, Name.c_str()));
+    return handle.get();
 }
 
 void TFont::SetProperty(const std::string& SubName, const TFormProperty& Property)

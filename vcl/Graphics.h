@@ -6,6 +6,7 @@
 #include "WinHandles.h"
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 
@@ -37,11 +38,12 @@ public:
     HFONT Handle(int PixelsPerInch = DefaultPixelsPerInch, int DesignPixelsPerInch = DefaultPixelsPerInch) const;
     // Font.Name, Font.Height... with the "Font." already taken off.
     void SetProperty(const std::string& SubName, const TFormProperty& Property);
-    void Changed() { handle_.reset(); }
+    void Changed() { handles_.clear(); }
 
 private:
-    mutable TFontHandle handle_;
-    mutable int handleHeight_ = 0;  // the height handle_ was made at
+    // By height: a handle a window was given stays valid while the font
+    // lasts, whatever resolution is asked for afterwards.
+    mutable std::map<int, TFontHandle> handles_;
 };
 
 // A picture drawn with one colour left out: the colour of its bottom-left

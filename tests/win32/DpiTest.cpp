@@ -167,6 +167,19 @@ TEST(UnscaledForm, KeepsItsDesignSizesOnAMonitorOfAnotherResolution)
     EXPECT_EQ(button.right, 249);
 }
 
+TEST(ScaledFont, AHandleAWindowWasGivenStaysValidWhenAnotherResolutionIsAsked)
+{
+    TFont font;
+    const HFONT designed = font.Handle(96);
+    const HFONT larger = font.Handle(144);
+    LOGFONTA seen{};
+    ASSERT_TRUE(GetObjectA(designed, sizeof seen, &seen));
+    EXPECT_EQ(seen.lfHeight, -11);
+    ASSERT_TRUE(GetObjectA(larger, sizeof seen, &seen));
+    EXPECT_EQ(seen.lfHeight, MulDiv(-11, 144, 96));
+    EXPECT_EQ(font.Handle(96), designed);
+}
+
 TEST(NearestPictureFile, PicksTheVersionDrawnNearestToTheSizeAskedFor)
 {
     // Stop.bmp is 48 pixels wide; Stop_60.bmp, Stop_72.bmp and Stop_96.bmp
