@@ -6,8 +6,11 @@
 #   ui/pictures/Exclamation.bmp  yellow triangle with a black exclamation mark
 #   ui/pictures/Question.bmp     white speech balloon with a blue question mark
 #   ui/pictures/Stop.bmp         red disc, dark red rim, white diagonal cross
-#   app/Promptwright.ico         32 x 32 application and form icon: the small
-#                                balloon with its blue i on a red square
+#   app/Promptwright.ico         application and form icon: the small balloon
+#                                with its blue i on a red square, drawn at
+#                                32 x 32 (its first image) and at the other
+#                                sizes Windows asks for from 100 to 200 %
+#                                (16, 20, 24 small; 40, 48, 64 large)
 # The four glyphs are 48 x 48, 4 bits per pixel, on light grey (191,191,191),
 # the colour the speed buttons treat as transparent (they read it from the
 # bottom-left pixel); each motif casts a grey shadow to its lower right.
@@ -386,8 +389,8 @@ def draw_stop(size=48):
     return c
 
 
-def draw_icon():
-    c = Canvas(32, 32, PURE_RED)
+def draw_icon(size=32):
+    c = Canvas(size, size, PURE_RED, size / 32)
     # The glyph's balloon at two thirds of its size, centred on column 15,
     # its tail in the middle of the lower edge.  White meets the red on the
     # upper left; the lower right is shaded black, with a grey shadow.
@@ -443,19 +446,30 @@ def bmp_bytes(c):
     return data
 
 
-def ico_bytes(c):
-    assert (c.width, c.height) == (32, 32)
-    colour_plane = packed_rows(c)
-    and_mask = bytes(4 * 32)            # every bit clear: the square is opaque
-    assert len(colour_plane) == 512 and len(and_mask) == 128
-    image = (bitmap_info_header(32, 64, len(colour_plane) + len(and_mask), 0)
-             + palette_bytes() + colour_plane + and_mask)
-    assert len(image) == 744
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", 32, 32, 16, 0, 1, 4, len(image), 22)
-    data = directory + entry + image
-    assert len(data) == 766
+def ico_bytes(canvases):
+    """An icon file of the canvases' images, in their order."""
+    images = []
+    for c in canvases:
+        assert c.width == c.height and c.width <= 255
+        colour_plane = packed_rows(c)
+        mask_row_bytes = (c.width + 31) // 32 * 4
+        and_mask = bytes(mask_row_bytes * c.height)  # every bit clear: opaque
+        images.append(bitmap_info_header(c.width, 2 * c.height, len(colour_plane) + len(and_mask), 0)
+                      + palette_bytes() + colour_plane + and_mask)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for c, image in zip(canvases, images):
+        entries += struct.pack("<BBBBHHII", c.width, c.height, 16, 0, 1, 4, len(image), offset)
+        offset += len(image)
+    data = directory + entries + b"".join(images)
+    assert len(data) == offset
     return data
+
+
+# The icon's sizes: 32 first (the image shown at 100 %, as it always was),
+# then the small and large icon sizes of 125, 150 and 200 %.
+ICON_SIZES = (32, 16, 20, 24, 40, 48, 64)
 
 
 def write(path, data):
@@ -497,7 +511,7 @@ def pictures(root):
             row_bytes = (size // 2 + 3) // 4 * 4
             assert len(data) == 14 + 40 + 64 + size * row_bytes
             yield os.path.join(root, "ui", "pictures", glyph_file_name(name, size)), data
-    yield os.path.join(root, "app", "Promptwright.ico"), ico_bytes(draw_icon())
+    yield os.path.join(root, "app", "Promptwright.ico"), ico_bytes([draw_icon(size) for size in ICON_SIZES])
 
 
 def main(arguments):

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {}
 
@@ -174,16 +175,18 @@ void TForm::FitClientSize()
 
 void TForm::ScaleIcons()
 {
+    // The icons shown until now go once the new ones are shown.
+    TIcon shownIcon, shownSmallIcon;
     if (!iconName_.empty() && iconPixelsPerInch_ != PixelsPerInch()) {
-        // The icon at the size Windows asks for at this resolution; at 96
-        // dots an inch, the 32-pixel image as it was drawn.
-        TIcon icon;
-        if (PixelsPerInch() == DefaultPixelsPerInch)
-            icon.LoadFromResourceName(iconName_);
-        else
-            icon.LoadFromResourceName(iconName_, SystemMetricForPixelsPerInch(SM_CXICON, PixelsPerInch()));
+        // The images drawn for the sizes Windows asks for at this resolution:
+        // at 96 dots an inch the 32-pixel image serves both, as drawn.
+        TIcon icon, smallIcon;
+        icon.LoadFromResourceName(iconName_, SystemMetricForPixelsPerInch(SM_CXICON, PixelsPerInch()));
+        if (PixelsPerInch() != DefaultPixelsPerInch)
+            smallIcon.LoadFromResourceName(iconName_, SystemMetricForPixelsPerInch(SM_CXSMICON, PixelsPerInch()));
         iconPixelsPerInch_ = PixelsPerInch();
-        std::swap(icon_, icon);  // the icon shown until now goes once the new one is shown
+        shownIcon = std::exchange(icon_, std::move(icon));
+        shownSmallIcon = std::exchange(smallIcon_, std::move(smallIcon));
     }
     SetIcons();
 }
@@ -192,8 +195,9 @@ void TForm::SetIcons()
 {
     if (!icon_.Handle())
         return;
+    const HICON small = smallIcon_.Handle() ? smallIcon_.Handle() : icon_.Handle();
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.Handle()));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 void TForm::ScaleForPixelsPerInch(int PixelsPerInch)

@@ -83,10 +83,11 @@ private:
     bool scaled_ = true;
     DWORD style_ = 0, exStyle_ = 0;
     std::string iconName_;
-    TIcon icon_;
+    TIcon icon_;       // the title bar's and the task switcher's
+    TIcon smallIcon_;  // the title bar's where the system asks for a smaller one than icon_
     std::string menuName_;
     TMainMenu* menu_ = nullptr;
-    int iconPixelsPerInch_ = DefaultPixelsPerInch;  // the resolution icon_ was loaded for
+    int iconPixelsPerInch_ = 0;  // the resolution the icons were loaded for; 0 before the window
 };
 
 // The application: a hidden window that owns every form and carries the

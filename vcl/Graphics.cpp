@@ -248,9 +248,8 @@ void TIcon::LoadFromResourceName(const std::string& Name, int Size)
 
 void TIcon::LoadFromResourceName(const std::string& Name)
 {
-    // At the size of the resource's image, as it was drawn.
     icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, 0, 0,
-                                              LR_DEFAULTCOLOR)));
+                                              LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
     if (!icon_)
         throw EReadError("Icon resource " + Name + " not found");
 }

@@ -81,6 +81,7 @@ std::string NearestPictureFile(const std::string& FileName, int Size);
 // An icon read from an icon resource of the running program.
 class TIcon {
 public:
+    // At the system's icon size.
     void LoadFromResourceName(const std::string& Name);
     // The icon's image nearest to Size x Size pixels, stretched by Windows
     // when it has none of that size.

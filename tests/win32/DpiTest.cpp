@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,64 @@ TEST_F(ScaledFormTest, MovedToAMonitorOfAnotherResolutionItScalesAndTakesTheSugg
         GetWindowRect(form->Handle(), &window);
         EXPECT_EQ(window.left, suggested.left);
         EXPECT_EQ(window.top, suggested.top);
+    }
+}
+
+// The widths of the images that the program's icon group holds.
+std::vector<int> ProgramIconImageWidths()
+{
+    const HMODULE program = GetModuleHandleA(nullptr);
+    const HRSRC group = FindResourceA(program, "MAINICON", MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */);
+    if (!group)
+        return {};
+    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
+    const DWORD size = SizeofResource(program, group);
+    std::vector<int> widths;
+    // A 6-byte header with the count at 4, then 14-byte entries, width first
+    // (0 standing for 256).
+    const int count = size >= 6 ? bytes[4] | bytes[5] << 8 : 0;
+    for (int i = 0; i < count && 6u + 14u * (i + 1) <= size; ++i)
+        widths.push_back(bytes[6 + 14 * i] == 0 ? 256 : bytes[6 + 14 * i]);
+    return widths;
+}
+
+int IconWidth(HICON Icon)
+{
+    ICONINFO info{};
+    if (!Icon || !GetIconInfo(Icon, &info))
+        return 0;
+    const TBitmapHandle colour(info.hbmColor), mask(info.hbmMask);
+    BITMAP image{};
+    GetObjectA(colour.get(), sizeof image, &image);
+    return image.bmWidth;
+}
+
+TEST(ProgramIcon, EachResolutionShowsTheImagesDrawnForItsIconSizes)
+{
+    Application->Initialize();
+    auto form = std::make_unique<TTestForm>(Application);
+    std::string description = ScaledForm;
+    description.replace(description.find("  PixelsPerInch"), 0, "  Icon.ResourceName = 'MAINICON'\n");
+    form->ReadDescription(description);
+    form->Show();
+    const std::vector<int> drawn = ProgramIconImageWidths();
+    ASSERT_FALSE(drawn.empty());
+    const auto isDrawn = [&](int width) { return std::find(drawn.begin(), drawn.end(), width) != drawn.end(); };
+    // At 96 the 32-pixel image serves the title bar's small icon too, as it
+    // always did; at the other resolutions each icon is the image drawn for
+    // the size the system asks for there, none stretched.
+    const struct {
+        int PixelsPerInch, Big, Small;
+    } cases[] = {{120, 40, 20}, {144, 48, 24}, {192, 64, 32}, {96, 32, 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.PixelsPerInch) + " dots an inch");
+        form->ScaleForPixelsPerInch(c.PixelsPerInch);
+        const int big = IconWidth(reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, ICON_BIG, 0)));
+        const int small = IconWidth(reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, ICON_SMALL, 0)));
+        EXPECT_EQ(big, c.Big);
+        EXPECT_EQ(small, c.Small);
+        EXPECT_TRUE(isDrawn(big)) << big << " pixels";
+        EXPECT_TRUE(isDrawn(small)) << small << " pixels";
     }
 }
 
