@@ -39,6 +39,7 @@ inline constexpr std::uint16_t RtIcon = 3;
 inline constexpr std::uint16_t RtRcData = 10;
 inline constexpr std::uint16_t RtGroupIcon = 14;
 inline constexpr std::uint16_t RtVersion = 16;
+inline constexpr std::uint16_t RtManifest = 24;
 
 // Machines and subsystems of the file header.
 inline constexpr std::uint16_t MachineI386 = 0x014C;

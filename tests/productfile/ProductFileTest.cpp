@@ -184,7 +184,21 @@ AssertionResult HasTheFormDescription(const PeImage& Image)
     return AssertionSuccess();
 }
 
+// The application manifest, resource 1 of RT_MANIFEST, as the manifest file
+// the program is built from holds it (what it declares is checked element by
+// element in the Windows tests, on that file's text in a running program).
+AssertionResult HasTheManifest(const PeImage& Image, std::span<const std::uint8_t> ManifestFile)
+{
+    Resource manifest;
+    if (auto one = OneResource(Image, RtManifest, std::uint16_t{1}, manifest); !one)
+        return one;
+    if (!std::ranges::equal(manifest.Bytes, ManifestFile))
+        return AssertionFailure() << "the manifest resource differs from the manifest file";
+    return AssertionSuccess();
+}
+
 Bytes IconFileBytes() { return ReadWholeFile(PROMPTWRIGHT_ICO); }
+Bytes ManifestFileBytes() { return ReadWholeFile(PROMPTWRIGHT_MANIFEST); }
 
 // A check of a program file: what is wrong with it, or success.
 using Check = std::function<AssertionResult(const PeImage&)>;
@@ -197,6 +211,7 @@ const Check Imports = ImportsOnlySystemDlls;
 const Check Version = HasTheVersionBlock;
 const Check MainIcon = [](const PeImage& I) { return HasTheFrenchMainIcon(I, IconFileBytes()); };
 const Check Form = HasTheFormDescription;
+const Check Manifest = [](const PeImage& I) { return HasTheManifest(I, ManifestFileBytes()); };
 
 // Runs a check on a file's bytes; a file that cannot be read fails it with
 // the reason.
@@ -244,6 +259,8 @@ TEST_P(ProductFile, CarriesTheFrenchVersionBlock) { EXPECT_TRUE(Passes(Version))
 TEST_P(ProductFile, CarriesTheFrenchMainIconOfTheIconFile) { EXPECT_TRUE(Passes(MainIcon)); }
 
 TEST_P(ProductFile, CarriesAFormDescriptionTheFormReaderReads) { EXPECT_TRUE(Passes(Form)); }
+
+TEST_P(ProductFile, CarriesTheApplicationManifest) { EXPECT_TRUE(Passes(Manifest)); }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ProductFile, testing::Values(Win32Build, Win64Build),
                          [](const testing::TestParamInfo<Build>& Info) { return std::string(Info.param.Name); });
@@ -364,6 +381,8 @@ const Fault Faults[] = {
     {"FormDescriptionRenamed", [](Bytes& F) { Replace(F, Utf16("TFORM1"), Utf16("TFORMX")); }, Form, "TFORM1"},
     {"FormOfAnotherClass", [](Bytes& F) { Replace(F, Ascii("object Form1: TForm1"), Ascii("object Form1: TForm2")); },
      Form, "not Form1: TForm1"},
+    {"ManifestOfSystemDpi", [](Bytes& F) { Replace(F, Ascii("PerMonitorV2"), Ascii("SystemAware0")); }, Manifest,
+     "differs"},
     {"FormUnreadable",
      [](Bytes& F) { Replace(F, Ascii("object Button1: TButton"), Ascii("objekt Button1: TButton")); }, Form,
      "cannot read TFORM1"},
