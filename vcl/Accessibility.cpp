@@ -6,10 +6,55 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 using Microsoft::WRL::ComPtr;
 
 namespace {
+
+// The COM and Active Accessibility functions, loaded the first time a screen
+// reader asks for an object: most runs never do, and loading these libraries
+// and theirs at start-up would cost every run its time.
+struct TOleFunctions {
+    decltype(&::CoInitializeEx) CoInitializeEx = nullptr;
+    decltype(&::CoUninitialize) CoUninitialize = nullptr;
+    decltype(&::CoDisconnectObject) CoDisconnectObject = nullptr;
+    decltype(&::SysAllocStringLen) SysAllocStringLen = nullptr;
+    decltype(&::VariantInit) VariantInit = nullptr;
+    decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+    decltype(&::LresultFromObject) LresultFromObject = nullptr;
+};
+
+template <class Function>
+void Find(HMODULE Library, const char* Name, Function& Into)
+{
+    // The library's own function of that name: its type is the declaration's.
+    Into = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Library, Name)));
+    if (!Into)
+        throw std::runtime_error(std::string("Active Accessibility: no ") + Name);
+}
+
+// Loaded once, kept until the process ends (the libraries are the system's).
+const TOleFunctions& Ole()
+{
+    static const TOleFunctions functions = [] {
+        TOleFunctions f;
+        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        if (!ole32 || !oleaut32 || !oleacc)
+            throw std::runtime_error("Active Accessibility: its libraries cannot be loaded");
+        Find(ole32, "CoInitializeEx", f.CoInitializeEx);
+        Find(ole32, "CoUninitialize", f.CoUninitialize);
+        Find(ole32, "CoDisconnectObject", f.CoDisconnectObject);
+        Find(oleaut32, "SysAllocStringLen", f.SysAllocStringLen);
+        Find(oleaut32, "VariantInit", f.VariantInit);
+        Find(oleacc, "CreateStdAccessibleObject", f.CreateStdAccessibleObject);
+        Find(oleacc, "LresultFromObject", f.LresultFromObject);
+        return f;
+    }();
+    return functions;
+}
 
 // COM on the program's window thread, from the first accessible object on:
 // LresultFromObject hands an object over through COM marshalling, which needs
@@ -18,11 +63,11 @@ namespace {
 void EnterApartment()
 {
     static const struct TApartment {
-        HRESULT Result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        HRESULT Result = Ole().CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         ~TApartment()
         {
             if (SUCCEEDED(Result))
-                CoUninitialize();
+                Ole().CoUninitialize();
         }
     } apartment;
 }
@@ -31,7 +76,7 @@ BSTR ToBstr(const std::string& Text)
 {
     const int size = static_cast<int>(Text.size());
     const int length = MultiByteToWideChar(CP_ACP, 0, Text.data(), size, nullptr, 0);
-    BSTR result = SysAllocStringLen(nullptr, static_cast<UINT>(length));
+    BSTR result = Ole().SysAllocStringLen(nullptr, static_cast<UINT>(length));
     if (result)
         MultiByteToWideChar(CP_ACP, 0, Text.data(), size, result, length);
     return result;
@@ -103,7 +148,7 @@ protected:
     }
     static void Empty(long* Out) { *Out = 0; }
     static void Empty(BSTR* Out) { *Out = nullptr; }
-    static void Empty(VARIANT* Out) { VariantInit(Out); }
+    static void Empty(VARIANT* Out) { Ole().VariantInit(Out); }
     static void Empty(IDispatch** Out) { *Out = nullptr; }  // an aligned local
 
 private:
@@ -117,7 +162,7 @@ class TAccessibleObject final : public TAccessibleBase {
 public:
     TAccessibleObject(TAccessibleControl& Control, HWND Window) : control_(&Control)
     {
-        CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
+        Ole().CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
                                   reinterpret_cast<void**>(standard_.GetAddressOf()));
     }
 
@@ -125,7 +170,7 @@ public:
     {
         control_ = nullptr;
         standard_.Reset();
-        CoDisconnectObject(this, 0);  // proxies in other processes let go too
+        Ole().CoDisconnectObject(this, 0);  // proxies in other processes let go too
     }
 
     // IAccessible: what the control answers.
@@ -439,7 +484,7 @@ LRESULT AnswerMenuObject(HWND Window, WPARAM WParam, LPARAM LParam)
         return 0;
     EnterApartment();
     auto* object = new TAccessibleMenu(Window, menu, true);
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), WParam, object);
+    const LRESULT result = Ole().LresultFromObject(__uuidof(IAccessible), WParam, object);
     object->Release();  // the result holds its own reference
     return result;
 }
@@ -451,7 +496,7 @@ LRESULT TAccessibleWindow::Answer(HWND Window, WPARAM WParam, LPARAM LParam)
     EnterApartment();
     if (!object_)
         object_ = new TAccessibleObject(control_, Window);
-    return LresultFromObject(__uuidof(IAccessible), WParam, object_);
+    return Ole().LresultFromObject(__uuidof(IAccessible), WParam, object_);
 }
 
 void TAccessibleWindow::NotifyStateChange(HWND Window)
