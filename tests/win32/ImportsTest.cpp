@@ -55,9 +55,11 @@ TEST(ProgramFile, ImportsOnlyWindowsOwnDlls)
     ASSERT_FALSE(imports.empty());
     for (const auto& [dll, functions] : imports)
         EXPECT_TRUE(windowsDlls.contains(dll)) << dll << " is not one of Windows' own DLLs";
-    // What the speed buttons' accessibility and tooltips need.
-    for (const char* dll : {"oleacc.dll", "comctl32.dll"})
-        EXPECT_TRUE(imports.contains(dll)) << dll;
+    // The tooltips need comctl32 from the start; Active Accessibility and COM
+    // are loaded only when a screen reader asks, so no start pays for them.
+    EXPECT_TRUE(imports.contains("comctl32.dll"));
+    for (const char* dll : {"oleacc.dll", "ole32.dll", "oleaut32.dll"})
+        EXPECT_FALSE(imports.contains(dll)) << dll << " is loaded at every start";
 }
 
 TEST(ProgramFile, ImportsNothingThatWindowsSevenLacks)

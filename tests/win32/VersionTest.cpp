@@ -60,7 +60,9 @@ TEST(ProgramFile, VersionBlockHoldsTheFrenchStringTableAndFixedPart)
     }
 }
 
-TEST(ProgramFile, MainIconIsOneFrenchThirtyTwoPixelSixteenColourImage)
+// The 32-pixel image first, as the icon always was, then the small and
+// large icon sizes of 125 to 200 %: every one French, 16 colours.
+TEST(ProgramFile, MainIconIsFrenchSixteenColourImagesThirtyTwoPixelsFirst)
 {
     HMODULE program = LoadLibraryExA(PROMPTWRIGHT_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_TRUE(program);
@@ -70,20 +72,25 @@ TEST(ProgramFile, MainIconIsOneFrenchThirtyTwoPixelSixteenColourImage)
     const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
     ASSERT_TRUE(directory);
     const unsigned count = ReadLittleEndian(directory + 4, 2);
-    EXPECT_EQ(count, 1u);
-    // GRPICONDIRENTRY: width, height, colours, reserved, planes, bit count, bytes, id.
-    const BYTE* entry = directory + 6;
-    EXPECT_EQ(entry[0], 32);
-    EXPECT_EQ(entry[1], 32);
-    EXPECT_EQ(entry[2], 16);
-    EXPECT_EQ(ReadLittleEndian(entry + 6, 2), 4u);
-    // The image the entry names is there, French too, of the size the entry
-    // gives.
-    HRSRC image = FindResourceExA(program, MAKEINTRESOURCEA(3) /* RT_ICON */,
-                                  MAKEINTRESOURCEA(ReadLittleEndian(entry + 12, 2)),
-                                  MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(SizeofResource(program, image), ReadLittleEndian(entry + 8, 4));
+    const std::vector<int> sizes{32, 16, 20, 24, 40, 48, 64};
+    ASSERT_EQ(count, sizes.size());
+    for (unsigned i = 0; i < count; ++i) {
+        SCOPED_TRACE("image " + std::to_string(i));
+        // GRPICONDIRENTRY: width, height, colours, reserved, planes, bit
+        // count, bytes, id; 14 bytes each after the 6-byte header.
+        const BYTE* entry = directory + 6 + 14 * i;
+        EXPECT_EQ(entry[0], sizes[i]);
+        EXPECT_EQ(entry[1], sizes[i]);
+        EXPECT_EQ(entry[2], 16);
+        EXPECT_EQ(ReadLittleEndian(entry + 6, 2), 4u);
+        // The image the entry names is there, French too, of the size the
+        // entry gives.
+        HRSRC image = FindResourceExA(program, MAKEINTRESOURCEA(3) /* RT_ICON */,
+                                      MAKEINTRESOURCEA(ReadLittleEndian(entry + 12, 2)),
+                                      MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(SizeofResource(program, image), ReadLittleEndian(entry + 8, 4));
+    }
     FreeLibrary(program);
 }
 
