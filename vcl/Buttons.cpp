@@ -101,8 +101,7 @@ void TSpeedButton::CreateWnd()
 {
     TWinControl::CreateWnd();
     ScaleChanged();
-    if (!accessibleName_.empty())
-        toolTip_.Attach(Handle(), accessibleName_);
+    toolTip_.Prepare(accessibleName_);
 }
 
 void TSpeedButton::SetProperty(const TFormProperty& Property)
@@ -160,6 +159,7 @@ LRESULT TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         InvalidateRect(Handle(), nullptr, FALSE);
         return 0;
     case WM_MOUSEMOVE:
+        toolTip_.PointerMoved(Handle(), WParam, LParam);
         if (tracking_ && PointInside(LParam) != pressed_) {
             pressed_ = !pressed_;
             InvalidateRect(Handle(), nullptr, FALSE);

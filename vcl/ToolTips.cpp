@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <map>
 
@@ -80,12 +81,25 @@ TTTOOLINFOA ToolOfWindow(HWND Parent, HWND Window)
 
 }  // namespace
 
-void TToolTip::Attach(HWND Window, const std::string& Text)
+void TToolTip::PointerMoved(HWND Window, WPARAM WParam, LPARAM LParam)
+{
+    if (tool_ || text_.empty())
+        return;
+    Attach(Window);
+    // The control watches the tool's messages from the next one on: it is
+    // told of this first move, so that the tip comes as if it had always been there.
+    const DWORD position = GetMessagePos();
+    MSG move{Window, WM_MOUSEMOVE, WParam, LParam, static_cast<DWORD>(GetMessageTime()),
+             POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
+    SendMessageA(control_->Handle(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+}
+
+void TToolTip::Attach(HWND Window)
 {
     Detach();
     auto control = TToolTipControl::ForOwner(GetAncestor(Window, GA_ROOT));
     TTTOOLINFOA tool = ToolOfWindow(GetParent(Window), Window);
-    tool.lpszText = const_cast<char*>(Text.c_str());  // copied by the control
+    tool.lpszText = const_cast<char*>(text_.c_str());  // copied by the control
     if (!SendMessageA(control->Handle(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)))
         throw EOSError("Cannot add a tooltip");
     control_ = std::move(control);

@@ -9,8 +9,9 @@
 class TToolTipControl;
 
 // The tip of one control's window. The controls of a top-level window share
-// one tooltip control (comctl32), owned by that window; each control is a
-// tool of it from Attach until Detach (or its own end).
+// one tooltip control (comctl32), owned by that window; each control becomes
+// a tool of it when the pointer first moves over it, and stays one until
+// Detach (or its own end). Made on demand, tips cost nothing at start-up.
 class TToolTip {
 public:
     TToolTip() = default;
@@ -18,11 +19,17 @@ public:
     TToolTip(const TToolTip&) = delete;
     TToolTip& operator=(const TToolTip&) = delete;
 
-    // Shows Text as the tip of Window, a child of a top-level window.
-    void Attach(HWND Window, const std::string& Text);
+    // Text becomes the tip of the control from the pointer's first move over it.
+    void Prepare(const std::string& Text) { text_ = Text; }
+    // Called with each WM_MOUSEMOVE of Window, a child of a top-level window.
+    void PointerMoved(HWND Window, WPARAM WParam, LPARAM LParam);
     void Detach();
 
 private:
+    // Shows text_ as the tip of Window.
+    void Attach(HWND Window);
+
+    std::string text_;
     std::shared_ptr<TToolTipControl> control_;
     HWND parent_ = nullptr;
     HWND tool_ = nullptr;

@@ -296,8 +296,20 @@ std::string ToolText(HWND ToolTip, HWND Tool)
     return text;
 }
 
+// The pointer's move over a control, as Windows sends it.
+void MovePointerOver(HWND Window)
+{
+    SendMessageA(Window, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+}
+
 TEST_F(Accessibility, EachSpeedButtonShowsItsNameAsATipOfTheFormsOneTooltip)
 {
+    // Tips are made when the pointer first comes, not at start-up.
+    EXPECT_TRUE(ToolTipsOwnedBy(form->Handle()).empty());
+    for (const SpokenName& spoken : SpokenNames) {
+        MovePointerOver(Button(spoken.Button)->Handle());
+        MovePointerOver(Button(spoken.Button)->Handle());  // a tool is added once
+    }
     const std::vector<HWND> toolTips = ToolTipsOwnedBy(form->Handle());
     ASSERT_EQ(toolTips.size(), 1u);
     EXPECT_EQ(SendMessageA(toolTips[0], TTM_GETTOOLCOUNT, 0, 0), 17);
@@ -340,6 +352,9 @@ end
     EXPECT_EQ(reading.Name, "Yes, No: default No");
     EXPECT_TRUE(reading.State & STATE_SYSTEM_PRESSED);
     // Only the named one has a tip: a caption already says what it is.
+    MovePointerOver(captioned->Handle());
+    EXPECT_TRUE(ToolTipsOwnedBy(form->Handle()).empty());
+    MovePointerOver(named->Handle());
     const std::vector<HWND> toolTips = ToolTipsOwnedBy(form->Handle());
     ASSERT_EQ(toolTips.size(), 1u);
     EXPECT_EQ(SendMessageA(toolTips[0], TTM_GETTOOLCOUNT, 0, 0), 1);
