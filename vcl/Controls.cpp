@@ -214,7 +214,7 @@ void TWinControl::CreateHandle()
     const bool child = (params.Style & WS_CHILD) != 0;
     CreateWindowExA(params.ExStyle, params.WindowClass.c_str(), text_.c_str(), params.Style, params.X, params.Y,
                     params.Width, params.Height, params.Parent,
-                    child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : nullptr,
+                    child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : params.Menu,
                     GetModuleHandleA(nullptr), static_cast<TWindowTarget*>(this));
     if (!handle_)
         throw EOSError("Cannot create the window of " + Name());

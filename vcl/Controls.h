@@ -42,6 +42,7 @@ struct TCreateParams {
     DWORD Style = 0;
     DWORD ExStyle = 0;
     HWND Parent = nullptr;
+    HMENU Menu = nullptr;  // a top-level window's menu bar
     int X = 0, Y = 0, Width = 0, Height = 0;
 };
 

@@ -116,6 +116,8 @@ void TForm::CreateParams(TCreateParams& Params)
     if (sizeable_)
         Params.Style |= WS_THICKFRAME;
     Params.Parent = Application->Handle();  // the owner: forms have no taskbar button of their own
+    // Given at creation, the menu bar costs no second layout of the frame.
+    Params.Menu = menu_ ? menu_->Handle() : nullptr;
 
     // The system's resolution until the window exists and says its monitor's.
     SetPixelsPerInch(scaled_ ? SystemPixelsPerInch() : DesignPixelsPerInch());
@@ -146,8 +148,6 @@ SIZE TForm::FrameSize() const
 void TForm::CreateWnd()
 {
     TWinControl::CreateWnd();
-    if (menu_)
-        SetMenu(Handle(), menu_->Handle());
     // The children are made after this, at the resolution set here: the
     // monitor's, where it differs from the system's.
     const int monitor = scaled_ ? WindowPixelsPerInch(Handle()) : DesignPixelsPerInch();
