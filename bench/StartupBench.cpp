@@ -1,8 +1,10 @@
 // Start-up to first activation: the time from starting the process until its
 // main window is the active foreground window, for Promptwright and for a
-// minimal Win32 program in the same run, alternating; prints the medians and
-// their ratio, and Promptwright's peak working set.
-//   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS]
+// minimal Win32 program in the same run, taking turns; prints the medians and
+// their ratio, and Promptwright's peak working set. Given the minimal program
+// built with Promptwright's manifest too, it also prints the ratio to that:
+// what the manifest's common controls cost a program by themselves.
+//   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe]]
 #include "WinHandles.h"
 
 #include <windows.h>
@@ -101,30 +103,45 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS]\n");
+        std::fprintf(stderr, "usage: StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
-    std::vector<double> promptwright, minimal;
+    struct Program {
+        const char* Label;
+        std::string File;
+        const char* MainClass;
+        std::vector<double> Times;
+    };
+    std::vector<Program> programs{{"Promptwright", argv[1], "TForm1", {}},
+                                  {"minimal window", argv[2], "MinimalWindow", {}}};
+    if (argc > 4)
+        programs.push_back({"themed minimal", argv[4], "MinimalWindow", {}});
+    for (const Program& program : programs)  // warm the caches of each
+        StartAndClose(program.File, program.MainClass);
     SIZE_T peak = 0;
-    StartAndClose(argv[2], "MinimalWindow");  // warm the caches of both
-    StartAndClose(argv[1], "TForm1");
     for (int i = 0; i < runs; ++i) {
-        const Run a = StartAndClose(argv[1], "TForm1");
-        const Run b = StartAndClose(argv[2], "MinimalWindow");
-        if (a.Milliseconds < 0 || b.Milliseconds < 0) {
-            std::fprintf(stderr, "a program did not come up\n");
-            return 1;
+        // Each round starts with another program, so none always follows the same one.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program& program = programs[(i + k) % programs.size()];
+            const Run run = StartAndClose(program.File, program.MainClass);
+            if (run.Milliseconds < 0) {
+                std::fprintf(stderr, "%s did not come up\n", program.Label);
+                return 1;
+            }
+            program.Times.push_back(run.Milliseconds);
+            if (&program == &programs[0])
+                peak = std::max(peak, run.PeakWorkingSet);
         }
-        promptwright.push_back(a.Milliseconds);
-        minimal.push_back(b.Milliseconds);
-        peak = std::max(peak, a.PeakWorkingSet);
     }
-    const double p = Median(promptwright), m = Median(minimal);
     std::printf("start-up to first activation, median of %d runs under Wine\n", runs);
-    std::printf("  Promptwright      %8.1f ms\n", p);
-    std::printf("  minimal window    %8.1f ms\n", m);
-    std::printf("  ratio             %8.2f   (goal: at most 1.2)\n", p / m);
+    for (const Program& program : programs)
+        std::printf("  %-16s %8.1f ms\n", program.Label, Median(program.Times));
+    const double p = Median(programs[0].Times);
+    std::printf("  ratio to the minimal window         %5.2f   (goal: at most 1.2)\n", p / Median(programs[1].Times));
+    if (programs.size() > 2)
+        std::printf("  ratio to the themed minimal window  %5.2f   (the same program with Promptwright's manifest)\n",
+                    p / Median(programs[2].Times));
     std::printf("  Promptwright peak working set %zu KB (as Wine reports it)\n", static_cast<size_t>(peak / 1024));
     return 0;
 }

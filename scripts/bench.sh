@@ -3,7 +3,8 @@
 #  - snippet generator throughput against the floor of joining the lines;
 #  - time to read a message-box call back from 1 MB and 10 MB of clipboard;
 #  - the program file's size;
-#  - start-up to first activation against a minimal Win32 program, under Wine;
+#  - start-up to first activation against a minimal Win32 program, plain and
+#    with Promptwright's manifest, under Wine;
 #  - resident memory of the running program, read from /proc;
 #  - the command benchmarks, when built.
 set -euo pipefail
@@ -40,7 +41,8 @@ bin="$root/build/$preset"
 wine_run="$root/scripts/wine-run"
 
 echo "== start-up ($preset build under Wine)"
-"$wine_run" "$bin/bench/StartupBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe" 10
+"$wine_run" "$bin/bench/StartupBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe" 10 \
+    "$bin/bench/ThemedMinimalWindow.exe"
 
 echo "== memory of the running program (help box up)"
 "$wine_run" "$bin/app/Promptwright.exe" &
