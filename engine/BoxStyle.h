@@ -37,6 +37,24 @@ struct TGridCell {
     friend bool operator==(const TGridCell&, const TGridCell&) = default;
 };
 
+// The thirteen cells of the grid: each button set with each of its buttons as
+// the default.
+inline constexpr TGridCell EveryGridCell[] = {
+    {TButtonSet::bsOk, TDefaultButton::dbFirst},
+    {TButtonSet::bsOkCancel, TDefaultButton::dbFirst},
+    {TButtonSet::bsOkCancel, TDefaultButton::dbSecond},
+    {TButtonSet::bsYesNo, TDefaultButton::dbFirst},
+    {TButtonSet::bsYesNo, TDefaultButton::dbSecond},
+    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbFirst},
+    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbSecond},
+    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird},
+    {TButtonSet::bsRetryCancel, TDefaultButton::dbFirst},
+    {TButtonSet::bsRetryCancel, TDefaultButton::dbSecond},
+    {TButtonSet::bsYesNoCancel, TDefaultButton::dbFirst},
+    {TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond},
+    {TButtonSet::bsYesNoCancel, TDefaultButton::dbThird},
+};
+
 // No cell (the grid may have none down) adds nothing: the word is then the
 // icon alone, the same word as a plain OK box with the first button default.
 TStyleWord ComposeBoxStyle(TBoxIcon Icon, std::optional<TGridCell> Cell);

@@ -136,21 +136,7 @@ bool SameReading(const TCallReading& A, const TCallReading& B)
 }
 
 const TBoxIcon Icons[] = {TBoxIcon::biInformation, TBoxIcon::biExclamation, TBoxIcon::biQuestion, TBoxIcon::biStop};
-const TGridCell Cells[] = {
-    {TButtonSet::bsOk, TDefaultButton::dbFirst},
-    {TButtonSet::bsOkCancel, TDefaultButton::dbFirst},
-    {TButtonSet::bsOkCancel, TDefaultButton::dbSecond},
-    {TButtonSet::bsYesNo, TDefaultButton::dbFirst},
-    {TButtonSet::bsYesNo, TDefaultButton::dbSecond},
-    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbFirst},
-    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbSecond},
-    {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird},
-    {TButtonSet::bsRetryCancel, TDefaultButton::dbFirst},
-    {TButtonSet::bsRetryCancel, TDefaultButton::dbSecond},
-    {TButtonSet::bsYesNoCancel, TDefaultButton::dbFirst},
-    {TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond},
-    {TButtonSet::bsYesNoCancel, TDefaultButton::dbThird},
-};
+constexpr auto& Cells = EveryGridCell;
 
 std::u16string Unicode(std::string_view Windows1252)
 {

@@ -449,24 +449,9 @@ std::vector<TChoice> EveryChoice()
 {
     const TBoxIcon icons[] = {TBoxIcon::biInformation, TBoxIcon::biExclamation, TBoxIcon::biQuestion,
                               TBoxIcon::biStop};
-    const TGridCell cells[] = {
-        {TButtonSet::bsOk, TDefaultButton::dbFirst},
-        {TButtonSet::bsOkCancel, TDefaultButton::dbFirst},
-        {TButtonSet::bsOkCancel, TDefaultButton::dbSecond},
-        {TButtonSet::bsYesNo, TDefaultButton::dbFirst},
-        {TButtonSet::bsYesNo, TDefaultButton::dbSecond},
-        {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbFirst},
-        {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbSecond},
-        {TButtonSet::bsAbortRetryIgnore, TDefaultButton::dbThird},
-        {TButtonSet::bsRetryCancel, TDefaultButton::dbFirst},
-        {TButtonSet::bsRetryCancel, TDefaultButton::dbSecond},
-        {TButtonSet::bsYesNoCancel, TDefaultButton::dbFirst},
-        {TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond},
-        {TButtonSet::bsYesNoCancel, TDefaultButton::dbThird},
-    };
     std::vector<TChoice> choices;
     for (TBoxIcon icon : icons)
-        for (TGridCell cell : cells)
+        for (TGridCell cell : EveryGridCell)
             choices.push_back({icon, cell});
     return choices;
 }
