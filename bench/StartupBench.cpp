@@ -75,6 +75,11 @@ Run StartAndClose(const std::string& Program, const char* MainClass)
         }
         Sleep(1);
     }
+    // Read while it runs: Wine reports nothing of a process that has ended.
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
+        run.PeakWorkingSet = memory.PeakWorkingSetSize;
     // Close the help box if one comes, then the window.
     const auto closeDeadline = Clock::now() + std::chrono::seconds(30);
     while (Clock::now() < closeDeadline && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
@@ -84,10 +89,6 @@ Run StartAndClose(const std::string& Program, const char* MainClass)
             PostMessageA(main, WM_CLOSE, 0, 0);
         Sleep(20);
     }
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
-        run.PeakWorkingSet = memory.PeakWorkingSetSize;
     WaitForSingleObject(process.hProcess, 10000);
     return run;
 }
@@ -142,6 +143,6 @@ int main(int argc, char** argv)
     if (programs.size() > 2)
         std::printf("  ratio to the themed minimal window  %5.2f   (the same program with Promptwright's manifest)\n",
                     p / Median(programs[2].Times));
-    std::printf("  Promptwright peak working set %zu KB (as Wine reports it)\n", static_cast<size_t>(peak / 1024));
+    std::printf("  Promptwright peak working set at first activation %zu KB (as Wine reports it)\n", static_cast<size_t>(peak / 1024));
     return 0;
 }
