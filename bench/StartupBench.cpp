@@ -143,6 +143,7 @@ int main(int argc, char** argv)
     if (programs.size() > 2)
         std::printf("  ratio to the themed minimal window  %5.2f   (the same program with Promptwright's manifest)\n",
                     p / Median(programs[2].Times));
-    std::printf("  Promptwright peak working set at first activation %zu KB (as Wine reports it)\n", static_cast<size_t>(peak / 1024));
+    std::printf("  Promptwright peak working set at first activation %zu KB (as Wine reports it)\n",
+                static_cast<size_t>(peak / 1024));
     return 0;
 }
