@@ -28,11 +28,8 @@ volatile std::size_t Sink = 0;
 std::u16string Clipboard(const TStringList& Snippet)
 {
     std::u16string text;
-    for (const std::string& line : Snippet) {
-        for (char c : line)
-            text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
-        text += u"\r\n";
-    }
+    for (const std::string& line : Snippet)
+        text += Windows1252ToUnicode(line) + u"\r\n";
     return text;
 }
 

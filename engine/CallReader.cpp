@@ -1298,6 +1298,15 @@ char16_t Windows1252ToUnicode(unsigned char Byte)
     return Byte >= 0x80 && Byte <= 0x9F ? High[Byte - 0x80] : char16_t(Byte);
 }
 
+std::u16string Windows1252ToUnicode(std::string_view Text)
+{
+    std::u16string text;
+    text.reserve(Text.size());
+    for (char c : Text)
+        text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
+    return text;
+}
+
 TCallReading ReadMessageBoxCall(std::u16string_view ClipboardText)
 {
     try {

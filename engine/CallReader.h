@@ -46,3 +46,6 @@ TCallReading ReadMessageBoxCall(std::u16string_view ClipboardText);
 // code page leaves undefined stand for the code point of the same number, as
 // Windows converts them.
 char16_t Windows1252ToUnicode(unsigned char Byte);
+// Windows-1252 text as Unicode, byte by byte: what a single-byte snippet
+// becomes on the clipboard.
+std::u16string Windows1252ToUnicode(std::string_view Text);

@@ -138,14 +138,6 @@ bool SameReading(const TCallReading& A, const TCallReading& B)
 const TBoxIcon Icons[] = {TBoxIcon::biInformation, TBoxIcon::biExclamation, TBoxIcon::biQuestion, TBoxIcon::biStop};
 constexpr auto& Cells = EveryGridCell;
 
-std::u16string Unicode(std::string_view Windows1252)
-{
-    std::u16string text;
-    for (char c : Windows1252)
-        text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
-    return text;
-}
-
 void CheckRoundTrip(const std::uint8_t* Data, std::size_t Size)
 {
     const TBoxIcon icon = Icons[Size > 0 ? Data[0] % 4 : 0];
@@ -165,20 +157,20 @@ void CheckRoundTrip(const std::uint8_t* Data, std::size_t Size)
 
     std::vector<std::u16string> lines;
     for (const std::string& line : request.Lines)
-        lines.push_back(Unicode(line));
+        lines.push_back(Windows1252ToUnicode(line));
     if (lines.size() == 1 && lines[0].empty())
         lines.clear();  // written as the empty text
 
     for (const TStringList& snippet : {BuildCppSnippet(request), BuildDelphiSnippet(request)}) {
         std::u16string clipboard;
         for (const std::string& line : snippet)
-            clipboard += Unicode(line) + u"\r\n";
+            clipboard += Windows1252ToUnicode(line) + u"\r\n";
         const TCallReading reading = ReadMessageBoxCall(clipboard);
         Require(std::holds_alternative<TReadCall>(reading), "a snippet's call is refused");
         const TReadCall& read = std::get<TReadCall>(reading);
         Require(read.Icon == icon, "the icon does not read back");
         Require(read.Cell == cell.value_or(Cells[0]), "the grid cell does not read back");
-        Require(read.Caption == Unicode(request.Caption), "the caption does not read back");
+        Require(read.Caption == Windows1252ToUnicode(request.Caption), "the caption does not read back");
         Require(read.Lines == lines, "the message lines do not read back");
     }
 }

@@ -424,19 +424,8 @@ TEST(CallReader, Windows1252BytesMapAsWindowsMapsThem)
 std::u16string ClipboardText(const TStringList& Snippet)
 {
     std::u16string text;
-    for (const std::string& line : Snippet) {
-        for (char c : line)
-            text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
-        text += u"\r\n";
-    }
-    return text;
-}
-
-std::u16string Unicode(const std::string& Windows1252)
-{
-    std::u16string text;
-    for (char c : Windows1252)
-        text.push_back(Windows1252ToUnicode(static_cast<unsigned char>(c)));
+    for (const std::string& line : Snippet)
+        text += Windows1252ToUnicode(line) + u"\r\n";
     return text;
 }
 
@@ -462,7 +451,7 @@ void ExpectRoundTrip(const TStringList& Lines, const std::string& Caption, const
     const TBoxRequest request{Lines, Caption, ComposeBoxStyle(Choice.Icon, Choice.Cell)};
     TLines expectedLines;
     for (const std::string& line : Lines)
-        expectedLines.push_back(Unicode(line));
+        expectedLines.push_back(Windows1252ToUnicode(line));
     if (expectedLines.size() == 1 && expectedLines[0].empty())
         expectedLines.clear();  // one empty line is written as the empty text
 
@@ -474,7 +463,7 @@ void ExpectRoundTrip(const TStringList& Lines, const std::string& Caption, const
         const TReadCall& read = std::get<TReadCall>(reading);
         EXPECT_EQ(read.Icon, Choice.Icon);
         EXPECT_EQ(read.Cell, Choice.Cell);
-        EXPECT_EQ(read.Caption, Unicode(Caption));
+        EXPECT_EQ(read.Caption, Windows1252ToUnicode(Caption));
         EXPECT_EQ(read.Lines, expectedLines);
         EXPECT_EQ(read.Note, "");
     }
