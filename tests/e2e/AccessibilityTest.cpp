@@ -1,6 +1,7 @@
 // What a screen reader in another process reads from the running program's
 // speed buttons (Active Accessibility across processes), and the tips the
 // buttons show when the pointer rests on them.
+#include "AccessibleClient.h"
 #include "PromptwrightTest.h"
 #include "SpokenNames.h"
 
@@ -24,39 +25,6 @@ const GridCellPlace* FindCell(std::string_view Button)
 {
     const auto found = std::find_if(Grid.begin(), Grid.end(), [&](const auto& c) { return c.Name == Button; });
     return found == Grid.end() ? nullptr : &*found;
-}
-
-// COM for the driver's thread, as a screen reader has it.
-class ComScope {
-public:
-    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-
-private:
-    HRESULT result_;
-};
-
-VARIANT Self()
-{
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-std::string Narrow(BSTR Text)
-{
-    const int size = static_cast<int>(SysStringLen(Text));
-    std::string result(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, Text, size, nullptr, 0, nullptr, nullptr)),
-                       '\0');
-    WideCharToMultiByte(CP_ACP, 0, Text, size, result.data(), static_cast<int>(result.size()), nullptr, nullptr);
-    SysFreeString(Text);
-    return result;
 }
 
 // A speed button as a screen reader in this process reads it.
@@ -84,17 +52,17 @@ public:
     {
         Reading reading;
         BSTR name = nullptr;
-        Check(object_->get_accName(Self(), &name), "get_accName");
-        reading.Name = Narrow(name);
+        Check(object_->get_accName(ChildId(CHILDID_SELF), &name), "get_accName");
+        reading.Name = TakeText(name);
         VARIANT value;
         VariantInit(&value);
-        Check(object_->get_accRole(Self(), &value), "get_accRole");
+        Check(object_->get_accRole(ChildId(CHILDID_SELF), &value), "get_accRole");
         reading.Role = value.lVal;
-        Check(object_->get_accState(Self(), &value), "get_accState");
+        Check(object_->get_accState(ChildId(CHILDID_SELF), &value), "get_accState");
         reading.State = value.lVal;
         return reading;
     }
-    void DoDefaultAction() const { Check(object_->accDoDefaultAction(Self()), "accDoDefaultAction"); }
+    void DoDefaultAction() const { Check(object_->accDoDefaultAction(ChildId(CHILDID_SELF)), "accDoDefaultAction"); }
 
 private:
     static void Check(HRESULT Result, const char* What)

@@ -1,5 +1,6 @@
 #include "MenuReader.h"
 
+#include "AccessibleClient.h"
 #include "PromptwrightWindow.h"
 
 #include <oleacc.h>
@@ -7,25 +8,6 @@
 namespace e2e {
 
 namespace {
-
-VARIANT ChildId(long Id)
-{
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = Id;
-    return child;
-}
-
-std::string TakeText(BSTR Text)
-{
-    const int size = static_cast<int>(SysStringLen(Text));
-    std::string result(
-        static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, Text, size, nullptr, 0, nullptr, nullptr)), '\0');
-    WideCharToMultiByte(CP_ACP, 0, Text, size, result.data(), static_cast<int>(result.size()), nullptr, nullptr);
-    SysFreeString(Text);
-    return result;
-}
 
 void Check(HRESULT Result, const char* What)
 {

@@ -2,13 +2,12 @@
 // every item and key sets the same choice as the speed buttons, and the
 // reverse; both commands, the help and the About box from the keyboard alone,
 // from a fresh window that never sees the mouse.
+#include "AccessibleClient.h"
 #include "MenuReader.h"
 #include "PromptwrightTest.h"
 #include "SpokenNames.h"
 
 #include "Settings.h"
-
-#include <objbase.h>
 
 #include <string>
 #include <vector>
@@ -16,22 +15,6 @@
 using namespace e2e;
 
 namespace {
-
-// COM for the driver's thread, as a screen reader has it.
-class ComScope {
-public:
-    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    HRESULT result_;
-};
 
 constexpr const char* IconMenu = "Icon";
 constexpr const char* ButtonsMenu = "Buttons";

@@ -1,6 +1,7 @@
 // What a screen reader reads from the speed buttons, inside the process that
 // makes them: each answers WM_GETOBJECT with an IAccessible of its own (a
 // named push button, pressed while down), and shows its name as a tooltip.
+#include "AccessibleClient.h"
 #include "SpokenNames.h"
 #include "TestForms.h"
 #include "Unit1.h"
@@ -36,28 +37,6 @@ private:
     T* p_ = nullptr;
 };
 
-VARIANT Self()
-{
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-std::string Narrow(BSTR Text)
-{
-    if (!Text)
-        return {};
-    const int length = WideCharToMultiByte(CP_ACP, 0, Text, static_cast<int>(SysStringLen(Text)), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, Text, static_cast<int>(SysStringLen(Text)), result.data(), length, nullptr,
-                        nullptr);
-    SysFreeString(Text);
-    return result;
-}
-
 // What a client reads from one window's accessible object.
 struct Reading {
     HRESULT Result = E_FAIL;
@@ -73,15 +52,15 @@ Reading Read(IAccessible* Object)
     VARIANT role, state;
     VariantInit(&role);
     VariantInit(&state);
-    reading.Result = Object->get_accName(Self(), &name);
-    reading.Name = Narrow(name);
+    reading.Result = Object->get_accName(ChildId(CHILDID_SELF), &name);
+    reading.Name = TakeText(name);
     if (FAILED(reading.Result))
         return reading;
-    reading.Result = Object->get_accRole(Self(), &role);
+    reading.Result = Object->get_accRole(ChildId(CHILDID_SELF), &role);
     reading.Role = role.vt == VT_I4 ? role.lVal : -1;
     if (FAILED(reading.Result))
         return reading;
-    reading.Result = Object->get_accState(Self(), &state);
+    reading.Result = Object->get_accState(ChildId(CHILDID_SELF), &state);
     reading.State = state.vt == VT_I4 ? state.lVal : -1;
     return reading;
 }
@@ -98,20 +77,6 @@ Reading ReadWindow(HWND Window)
     }
     return Read(object.operator->());
 }
-
-// COM for the test thread, as a screen reader's client code has it.
-class ComScope {
-public:
-    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-
-private:
-    HRESULT result_;
-};
 
 class Accessibility : public ::testing::Test {
 protected:
@@ -184,13 +149,13 @@ TEST_F(Accessibility, DefaultActionPressesAsAClickDoes)
                                              reinterpret_cast<void**>(object.Out())),
                   S_OK);
         BSTR action = nullptr;
-        EXPECT_EQ(object->get_accDefaultAction(Self(), &action), S_OK);
-        EXPECT_EQ(Narrow(action), "Press");
-        EXPECT_EQ(object->accDoDefaultAction(Self()), S_OK);
+        EXPECT_EQ(object->get_accDefaultAction(ChildId(CHILDID_SELF), &action), S_OK);
+        EXPECT_EQ(TakeText(action), "Press");
+        EXPECT_EQ(object->accDoDefaultAction(ChildId(CHILDID_SELF)), S_OK);
         EXPECT_EQ(button->Down(), press.DownAfter);
         VARIANT state;
         VariantInit(&state);
-        ASSERT_EQ(object->get_accState(Self(), &state), S_OK);
+        ASSERT_EQ(object->get_accState(ChildId(CHILDID_SELF), &state), S_OK);
         EXPECT_EQ((state.lVal & STATE_SYSTEM_PRESSED) != 0, press.DownAfter);
     }
     EXPECT_FALSE(form->SpeedButton1->Down());
@@ -205,7 +170,7 @@ TEST_F(Accessibility, PlaceAndParentComeFromTheWindow)
                                          reinterpret_cast<void**>(object.Out())),
               S_OK);
     long left = 0, top = 0, width = 0, height = 0;
-    ASSERT_EQ(object->accLocation(&left, &top, &width, &height, Self()), S_OK);
+    ASSERT_EQ(object->accLocation(&left, &top, &width, &height, ChildId(CHILDID_SELF)), S_OK);
     RECT screen;
     GetWindowRect(button->Handle(), &screen);
     EXPECT_EQ(left, screen.left);
@@ -218,7 +183,7 @@ TEST_F(Accessibility, PlaceAndParentComeFromTheWindow)
     long children = -1;
     EXPECT_EQ(object->get_accChildCount(&children), S_OK);
     EXPECT_EQ(children, 0);
-    VARIANT other = Self();
+    VARIANT other = ChildId(CHILDID_SELF);
     other.lVal = 1;
     BSTR name = nullptr;
     EXPECT_EQ(object->get_accName(other, &name), E_INVALIDARG);  // it has no child 1
@@ -234,11 +199,11 @@ TEST_F(Accessibility, ObjectHeldAfterItsWindowIsGoneAnswersDisconnected)
     delete form;
     form = nullptr;
     BSTR name = nullptr;
-    EXPECT_EQ(object->get_accName(Self(), &name), RPC_E_DISCONNECTED);
+    EXPECT_EQ(object->get_accName(ChildId(CHILDID_SELF), &name), RPC_E_DISCONNECTED);
     EXPECT_EQ(name, nullptr);
-    EXPECT_EQ(object->accDoDefaultAction(Self()), RPC_E_DISCONNECTED);
+    EXPECT_EQ(object->accDoDefaultAction(ChildId(CHILDID_SELF)), RPC_E_DISCONNECTED);
     long left = 0, top = 0, width = 0, height = 0;
-    EXPECT_EQ(object->accLocation(&left, &top, &width, &height, Self()), RPC_E_DISCONNECTED);
+    EXPECT_EQ(object->accLocation(&left, &top, &width, &height, ChildId(CHILDID_SELF)), RPC_E_DISCONNECTED);
 }
 
 // Collects the state changes that the buttons announce to listening clients.
