@@ -442,6 +442,9 @@ void TForm1::FormActivate(TObject*)
         return;
     Activated = true;
     SetCaption(DecodeCaptionCode(StoredCaptionCode));
+    // Activation comes while the window is being shown, before it is drawn:
+    // drawn first, it is whole behind the help box from the box's first moment.
+    Update();
     Application->MessageBox(HelpText, "Help", MB_ICONINFORMATION);
 }
 

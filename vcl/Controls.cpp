@@ -267,6 +267,12 @@ bool TWinControl::CanFocus() const
     return tabStop_ && handle_ && IsWindowVisible(handle_) && IsWindowEnabled(handle_);
 }
 
+void TWinControl::Update()
+{
+    if (handle_)
+        RedrawWindow(handle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void TWinControl::SetFocus()
 {
     TellTopParentOfFocus();

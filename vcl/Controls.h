@@ -90,6 +90,8 @@ public:
     // Whether Tab is a character for this control rather than a move.
     virtual bool WantsTab() const { return false; }
     void SetFocus();
+    // Draws now whatever of this window and its children waits to be drawn.
+    void Update();
     // Called on the top parent when one of its controls takes the focus.
     virtual void FocusChanged(TWinControl* /*Control*/) {}
 

@@ -38,9 +38,34 @@ void ExpectHelpBox(const MessageBoxView& Help, HWND ApplicationWindow, HWND Form
     EXPECT_FALSE(IsWindowEnabled(Form));
 }
 
+// The pane's light yellow face.
+constexpr COLORREF PaneFace = 14155775;
+
 }  // namespace
 
 class StartUp : public PromptwrightTest {};
+
+TEST_F(StartUp, WindowIsDrawnInFullWhenTheHelpBoxAppears)
+{
+    app = std::make_unique<Promptwright>();
+    const MessageBoxView help = app->WaitForHelpBox();
+    // The empty pane, where the box does not cover it, already shows its face.
+    const RECT box = ScreenRectOf(help.Window);
+    const ScreenPicture screen = CaptureScreen();
+    RECT client{};
+    GetClientRect(app->Memo2(), &client);
+    int checked = 0;
+    for (int y = 2; y < client.bottom - 2; y += 6)
+        for (int x = 2; x < client.right - 2; x += 6) {
+            const POINT point = ClientToScreenPoint(app->Memo2(), x, y);
+            if (PtInRect(&box, point))
+                continue;
+            ASSERT_EQ(screen.ColourAt(point.x, point.y), PaneFace) << "pane point " << x << "," << y;
+            ++checked;
+        }
+    EXPECT_GT(checked, 100);
+    PressBoxButton(help, IDOK);
+}
 
 TEST_F(StartUp, CaptionTurnsIntoTheWindowTitleThenTheHelpBoxShowsOnce)
 {
