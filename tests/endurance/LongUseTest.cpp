@@ -271,13 +271,16 @@ TEST_F(Measures, GdiProbeRisesWithTheObjectsTheProgramKeeps)
 TEST_F(Measures, WindowCountSeesTheTestDisplayAndItsControls)
 {
     const DWORD processId = app->Program().Id();
+    // The pointer's first visit to a speed button makes the form's tooltip
+    // window: counted from then on.
+    app->ChooseCell(&Grid[11]);  // Yes, No, Cancel
     const WindowCensus before = CountWindows(processId);
-    // The form, its 28 controls, the application window.
+    // The form, its 28 controls, the application window, the tooltip.
     EXPECT_EQ(before.ByClass.at("TForm1"), 1);
     EXPECT_EQ(before.ByClass.at("TSpeedButton"), 17);
     EXPECT_EQ(before.ByClass.at("TApplication"), 1);
+    EXPECT_EQ(before.ByClass.at("tooltips_class32"), 1);
 
-    app->ChooseCell(&Grid[11]);  // Yes, No, Cancel
     const MessageBoxView box = app->OpenTestDisplay(Command::Cpp);
     const WindowCensus during = CountWindows(processId);
     std::printf("windows: %d before (%s), %d with the test display (%s)\n", before.Total, before.Describe().c_str(),
