@@ -83,8 +83,9 @@ TTTOOLINFOA ToolOfWindow(HWND Parent, HWND Window)
 
 void TToolTip::PointerMoved(HWND Window, WPARAM WParam, LPARAM LParam)
 {
-    if (tool_ || text_.empty())
+    if (!pending_)
         return;
+    pending_ = false;  // tried once: a tip that cannot be made is reported once, not at every move
     Attach(Window);
     // The control watches the tool's messages from the next one on: it is
     // told of this first move, so that the tip comes as if it had always been there.

@@ -20,7 +20,11 @@ public:
     TToolTip& operator=(const TToolTip&) = delete;
 
     // Text becomes the tip of the control from the pointer's first move over it.
-    void Prepare(const std::string& Text) { text_ = Text; }
+    void Prepare(const std::string& Text)
+    {
+        text_ = Text;
+        pending_ = !Text.empty();
+    }
     // Called with each WM_MOUSEMOVE of Window, a child of a top-level window.
     void PointerMoved(HWND Window, WPARAM WParam, LPARAM LParam);
     void Detach();
@@ -30,6 +34,7 @@ private:
     void Attach(HWND Window);
 
     std::string text_;
+    bool pending_ = false;  // prepared, and not yet tried
     std::shared_ptr<TToolTipControl> control_;
     HWND parent_ = nullptr;
     HWND tool_ = nullptr;
