@@ -133,14 +133,23 @@ TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner) {}
 TMainMenu::~TMainMenu()
 {
     // Items that outlive the menu no longer show their state in it.
+    for (TMenuItem* item : AllItems()) {
+        item->shownIn_ = nullptr;
+        item->menu_ = nullptr;
+    }
+}
+
+std::vector<TMenuItem*> TMainMenu::AllItems() const
+{
+    std::vector<TMenuItem*> all;
     std::vector<TMenuItem*> pending(items_);
     while (!pending.empty()) {
         TMenuItem* item = pending.back();
         pending.pop_back();
-        item->shownIn_ = nullptr;
-        item->menu_ = nullptr;
+        all.push_back(item);
         pending.insert(pending.end(), item->items_.begin(), item->items_.end());
     }
+    return all;
 }
 
 HMENU TMainMenu::Handle()
@@ -179,21 +188,19 @@ void AppendItems(HMENU Menu, const std::vector<TMenuItem*>& Items, std::vector<A
         }
         info.fState = item->Checked() ? MFS_CHECKED : MFS_UNCHECKED;
         info.wID = item->Command();
+        // A submenu is owned by Menu as soon as it is inserted; until then, freed here.
+        TMenuHandle submenu;
         if (!item->Items().empty()) {
-            HMENU submenu = CreatePopupMenu();
+            submenu.reset(CreatePopupMenu());
             if (!submenu)
                 throw EOSError("Cannot create the menu " + item->Name());
-            // Owned by Menu as soon as it is inserted; until then, freed here.
-            TMenuHandle pending(submenu);
-            AppendItems(submenu, item->Items(), Keys, Shown);
+            AppendItems(submenu.get(), item->Items(), Keys, Shown);
             info.fMask |= MIIM_SUBMENU;
-            info.hSubMenu = submenu;
-            if (!InsertMenuItemA(Menu, GetMenuItemCount(Menu), TRUE, &info))
-                throw EOSError("Cannot add the menu " + item->Name());
-            pending.release();
-        } else if (!InsertMenuItemA(Menu, GetMenuItemCount(Menu), TRUE, &info)) {
-            throw EOSError("Cannot add the menu item " + item->Name());
+            info.hSubMenu = submenu.get();
         }
+        if (!InsertMenuItemA(Menu, GetMenuItemCount(Menu), TRUE, &info))
+            throw EOSError((submenu ? "Cannot add the menu " : "Cannot add the menu item ") + item->Name());
+        submenu.release();
         if (const TShortCut key = item->ShortCut(); key != 0 && !item->IsLine()) {
             const BYTE modifiers = static_cast<BYTE>(FVIRTKEY | ((key & scCtrl) ? FCONTROL : 0) |
                                                      ((key & scShift) ? FSHIFT : 0) | ((key & scAlt) ? FALT : 0));
@@ -209,13 +216,8 @@ void TMainMenu::Build()
 {
     // Every item gets its command id first, menus included, so that ids are
     // unique across the bar.
-    std::vector<TMenuItem*> pending(items_);
-    while (!pending.empty()) {
-        TMenuItem* item = pending.back();
-        pending.pop_back();
+    for (TMenuItem* item : AllItems())
         item->command_ = NextCommand();
-        pending.insert(pending.end(), item->items_.begin(), item->items_.end());
-    }
     TMenuHandle bar(CreateMenu());
     if (!bar)
         throw EOSError("Cannot create the menu bar " + Name());
@@ -236,15 +238,12 @@ void TMainMenu::Build()
 
 TMenuItem* TMainMenu::FindItem(UINT Command) const
 {
-    std::vector<TMenuItem*> pending(items_);
-    while (!pending.empty()) {
-        TMenuItem* item = pending.back();
-        pending.pop_back();
-        if (item->command_ == Command && Command != 0)
-            return item;
-        pending.insert(pending.end(), item->items_.begin(), item->items_.end());
-    }
-    return nullptr;
+    if (Command == 0)  // every item's command until the bar is built
+        return nullptr;
+    const std::vector<TMenuItem*> all = AllItems();
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const TMenuItem* item) { return item->command_ == Command; });
+    return found == all.end() ? nullptr : *found;
 }
 
 void RegisterMenus()

@@ -109,6 +109,8 @@ private:
     friend class TMenuItem;
     UINT NextCommand() { return ++lastCommand_; }
     void Build();
+    // Every item of the bar, its menus and theirs included.
+    std::vector<TMenuItem*> AllItems() const;
 
     std::vector<TMenuItem*> items_;
     UINT lastCommand_ = 0;
