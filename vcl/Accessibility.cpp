@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "LibraryFunctions.h"
+
 #include <oleacc.h>
 
 #include <wrl/client.h>
@@ -28,9 +30,7 @@ struct TOleFunctions {
 template <class Function>
 void Find(HMODULE Library, const char* Name, Function& Into)
 {
-    // The library's own function of that name: its type is the declaration's.
-    Into = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Library, Name)));
-    if (!Into)
+    if (!FindLibraryFunction(Library, Name, Into))
         throw std::runtime_error(std::string("Active Accessibility: no ") + Name);
 }
 

@@ -1,5 +1,6 @@
 #include "ScreenDpi.h"
 
+#include "LibraryFunctions.h"
 #include "WinHandles.h"
 
 namespace {
@@ -17,18 +18,10 @@ struct TDpiFunctions {
         const HMODULE user32 = GetModuleHandleA("user32.dll");
         if (!user32)
             return;
-        Find(user32, "GetDpiForWindow", GetDpiForWindow);
-        Find(user32, "GetDpiForSystem", GetDpiForSystem);
-        Find(user32, "AdjustWindowRectExForDpi", AdjustWindowRectExForDpi);
-        Find(user32, "GetSystemMetricsForDpi", GetSystemMetricsForDpi);
-    }
-
-    template <class TFunction>
-    static void Find(HMODULE Module, const char* Name, TFunction& Function)
-    {
-        // Through a function type without parameters, which any function
-        // pointer may be cast to and back from.
-        Function = reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(GetProcAddress(Module, Name)));
+        FindLibraryFunction(user32, "GetDpiForWindow", GetDpiForWindow);
+        FindLibraryFunction(user32, "GetDpiForSystem", GetDpiForSystem);
+        FindLibraryFunction(user32, "AdjustWindowRectExForDpi", AdjustWindowRectExForDpi);
+        FindLibraryFunction(user32, "GetSystemMetricsForDpi", GetSystemMetricsForDpi);
     }
 };
 
