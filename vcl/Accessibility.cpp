@@ -136,12 +136,16 @@ public:
 protected:
     virtual ~TAccessibleBase() = default;
 
+    // No exception leaves a call: an argument that names nothing (an item
+    // that does not exist) is E_INVALIDARG, any other failure E_FAIL.
     template <class TAction>
     static HRESULT Guarded(TAction Action)
     {
         try {
             Action();
             return S_OK;
+        } catch (const std::invalid_argument&) {
+            return E_INVALIDARG;
         } catch (...) {
             return E_FAIL;
         }
@@ -447,21 +451,14 @@ private:
         return AfterTab ? whole.substr(tab + 1) : whole.substr(0, tab);
     }
 
-    // Out is emptied first; an item that does not exist is an invalid argument.
+    // Out is emptied first, so that a failed call leaves nothing to free.
     template <class TOut, class TFill>
     HRESULT Answer(TOut* Out, TFill Fill)
     {
         if (!Out)
             return E_POINTER;
         Empty(Out);
-        try {
-            Fill();
-            return S_OK;
-        } catch (const std::invalid_argument&) {
-            return E_INVALIDARG;
-        } catch (...) {
-            return E_FAIL;
-        }
+        return Guarded(Fill);
     }
     template <class TOut>
     HRESULT Nothing(TOut* Out)
