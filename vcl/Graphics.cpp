@@ -240,16 +240,9 @@ void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
 
 void TIcon::LoadFromResourceName(const std::string& Name, int Size)
 {
+    const UINT defaultSize = Size == 0 ? LR_DEFAULTSIZE : 0;
     icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, Size, Size,
-                                              LR_DEFAULTCOLOR)));
-    if (!icon_)
-        throw EReadError("Icon resource " + Name + " not found");
-}
-
-void TIcon::LoadFromResourceName(const std::string& Name)
-{
-    icon_.reset(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), Name.c_str(), IMAGE_ICON, 0, 0,
-                                              LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
+                                              LR_DEFAULTCOLOR | defaultSize)));
     if (!icon_)
         throw EReadError("Icon resource " + Name + " not found");
 }

@@ -81,11 +81,9 @@ std::string NearestPictureFile(const std::string& FileName, int Size);
 // An icon read from an icon resource of the running program.
 class TIcon {
 public:
-    // At the system's icon size.
-    void LoadFromResourceName(const std::string& Name);
-    // The icon's image nearest to Size x Size pixels, stretched by Windows
-    // when it has none of that size.
-    void LoadFromResourceName(const std::string& Name, int Size);
+    // The icon's image nearest to Size x Size pixels (0: the system's icon
+    // size), stretched by Windows when it has none of that size.
+    void LoadFromResourceName(const std::string& Name, int Size = 0);
     HICON Handle() const { return icon_.get(); }
 
 private:
