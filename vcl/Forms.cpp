@@ -151,11 +151,12 @@ void TForm::CreateWnd()
     // The children are made after this, at the resolution set here: the
     // monitor's, where it differs from the system's.
     const int monitor = scaled_ ? WindowPixelsPerInch(Handle()) : DesignPixelsPerInch();
-    if (monitor != PixelsPerInch())
+    if (monitor != PixelsPerInch()) {
         ChangeScale(monitor, nullptr);
-    else
+    } else {
         FitClientSize();
-    ScaleIcons();
+        ScaleIcons();
+    }
 }
 
 void TForm::FitClientSize()
@@ -203,12 +204,11 @@ void TForm::SetIcons()
 void TForm::ScaleForPixelsPerInch(int PixelsPerInch)
 {
     ChangeScale(PixelsPerInch, nullptr);
-    ScaleIcons();
 }
 
 // Scales from the design values to the new resolution; the window takes the
 // suggested place, or keeps its own, and the size that gives its client area
-// the scaled client size.
+// the scaled client size; its icons are those for the new resolution.
 void TForm::ChangeScale(int NewPixelsPerInch, const RECT* Suggested)
 {
     SetPixelsPerInch(NewPixelsPerInch);
@@ -222,6 +222,7 @@ void TForm::ChangeScale(int NewPixelsPerInch, const RECT* Suggested)
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     FitClientSize();
     ApplyScale();
+    ScaleIcons();
 }
 
 void TForm::Show()
@@ -310,7 +311,6 @@ LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         if (!scaled_)
             break;
         ChangeScale(LOWORD(WParam), reinterpret_cast<const RECT*>(LParam));
-        ScaleIcons();
         return 0;
     }
     return TWinControl::WndProc(Msg, WParam, LParam);
