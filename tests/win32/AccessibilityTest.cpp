@@ -2,6 +2,7 @@
 // makes them: each answers WM_GETOBJECT with an IAccessible of its own (a
 // named push button, pressed while down), and shows its name as a tooltip.
 #include "AccessibleClient.h"
+#include "Form1Fixture.h"
 #include "SpokenNames.h"
 #include "TestForms.h"
 #include "Unit1.h"
@@ -78,16 +79,8 @@ Reading ReadWindow(HWND Window)
     return Read(object.operator->());
 }
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public Form1Fixture {
 protected:
-    void SetUp() override
-    {
-        Application->Initialize();
-        form = new TForm1(Application);
-        form->ReadDescription();
-    }
-    void TearDown() override { delete form; }
-
     // Checks every speed button's name, role and state; Pressed: the buttons
     // that must read as pressed.
     void ExpectEveryButtonReads(const std::vector<TSpeedButton*>& Pressed)
@@ -108,7 +101,6 @@ protected:
     TSpeedButton* Button(const char* Name) const { return dynamic_cast<TSpeedButton*>(form->FindComponent(Name)); }
 
     ComScope com;
-    TForm1* form = nullptr;
 };
 
 void Click(TSpeedButton* Button)

@@ -2,6 +2,7 @@
 // made inside the test process: the handlers are called as the menu calls
 // them, every box they show is read and closed by a watcher that runs in the
 // box's own message loop, and the controls are read back.
+#include "Form1Fixture.h"
 #include "TestForms.h"
 #include "Unit1.h"
 
@@ -147,20 +148,17 @@ const std::wstring UnicodeMessage = L"\x041F\x0440\x0438\x0432\x0435\x0442 \x219
                                     L"\t\"quoted\" \\ end";
 const std::wstring UnicodeCaption = L"\x0417\x0430\x0433\x043E\x043B\x043E\x0432\x043E\xD83D\xDE80";
 
-class CodeFormsTest : public ::testing::Test {
+class CodeFormsTest : public Form1Fixture {
 protected:
     void SetUp() override
     {
-        Application->Initialize();
-        form = new TForm1(Application);
-        form->ReadDescription();
+        Form1Fixture::SetUp();
         // The first activation in the process brings the help box, whenever
         // a box gives the activation back: have it now, so that the boxes
         // seen are the handler's own.
         const TBoxWatcher watcher;
         form->FormActivate(nullptr);
     }
-    void TearDown() override { delete form; }
 
     std::vector<TSpeedButton*> IconRow() const
     {
@@ -201,8 +199,6 @@ protected:
         (form->*Handler)(nullptr);
         return watcher.Seen();
     }
-
-    TForm1* form = nullptr;
 };
 
 // ---------------------------------------------------------------- the code commands

@@ -1,6 +1,7 @@
 // The main form as its description makes it, inside the test process. The
 // form is not shown here (showing it brings the help box); the end-to-end
 // tests work the shown window.
+#include "Form1Fixture.h"
 #include "TestForms.h"
 #include "Unit1.h"
 #include "WinHandles.h"
@@ -13,18 +14,9 @@
 
 namespace {
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public Form1Fixture {
 protected:
-    void SetUp() override
-    {
-        Application->Initialize();
-        form = new TForm1(Application);
-        form->ReadDescription();
-    }
-    void TearDown() override { delete form; }
-
     TWinControl& Control(const char* Name) { return *dynamic_cast<TWinControl*>(form->FindComponent(Name)); }
-    TForm1* form = nullptr;
 };
 
 // The main form's description as the program carries it (the resource the

@@ -3,6 +3,7 @@
 // the message loop; the main form's menus against its speed buttons; the
 // busy pointer while a command fills the pane.
 #include "Cursors.h"
+#include "Form1Fixture.h"
 #include "TestForms.h"
 #include "Unit1.h"
 #include "VersionInfo.h"
@@ -225,17 +226,7 @@ TEST(MenuDescription, FaultsAreReadErrors)
 }
 
 // The main form: each menu item against its speed button, both ways.
-class Form1Menus : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Application->Initialize();
-        form = new TForm1(Application);
-        form->ReadDescription();
-    }
-    void TearDown() override { delete form; }
-    TForm1* form = nullptr;
-};
+class Form1Menus : public Form1Fixture {};
 
 struct TChoice {
     TSpeedButton* TForm1::*Button;
