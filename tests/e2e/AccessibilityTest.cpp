@@ -128,29 +128,19 @@ TEST_F(Accessibility, DefaultActionFromAnotherProcessMakesTheChoice)
     app->FinishCommand(box, IDABORT, Command::Cpp);
 }
 
-// The process's tooltip windows that are shown.
-std::vector<HWND> ShownTips(DWORD ProcessId)
-{
-    std::vector<HWND> shown;
-    for (HWND tip : TopLevelWindows(ProcessId, TOOLTIPS_CLASSA))
-        if (IsWindowVisible(tip))
-            shown.push_back(tip);
-    return shown;
-}
-
 TEST_F(Accessibility, PointerRestingOnASpeedButtonShowsItsNameAsATip)
 {
     for (const SpokenName& spoken : SpokenNames) {
         SCOPED_TRACE(spoken.Button);
         HoverAt(CentreOf(Button(spoken.Button)));
         WaitFor(std::string("the tip \"") + spoken.Name + "\"", [&] {
-            const auto tips = ShownTips(app->Program().Id());
+            const auto tips = VisibleTopLevelWindows(app->Program().Id(), TOOLTIPS_CLASSA);
             return tips.size() == 1 && WindowText(tips[0]) == spoken.Name;
         });
     }
     // Away from the buttons, no tip is shown.
     HoverAt(ClientToScreenPoint(app->Form(), 4, 4));
-    WaitFor("no tip shown", [&] { return ShownTips(app->Program().Id()).empty(); });
+    WaitFor("no tip shown", [&] { return VisibleTopLevelWindows(app->Program().Id(), TOOLTIPS_CLASSA).empty(); });
 }
 
 TEST_F(Accessibility, ClickOnAButtonUnderAShownTipTakesEffect)
@@ -161,7 +151,7 @@ TEST_F(Accessibility, ClickOnAButtonUnderAShownTipTakesEffect)
     HoverAt(CentreOf(above));
     HWND tip = nullptr;
     WaitFor("the tip of SpeedButton5", [&] {
-        const auto tips = ShownTips(app->Program().Id());
+        const auto tips = VisibleTopLevelWindows(app->Program().Id(), TOOLTIPS_CLASSA);
         tip = tips.size() == 1 ? tips[0] : nullptr;
         return tip != nullptr;
     });

@@ -354,6 +354,13 @@ std::vector<HWND> TopLevelWindows(DWORD ProcessId, std::string_view ClassName)
     return search.Found;
 }
 
+std::vector<HWND> VisibleTopLevelWindows(DWORD ProcessId, std::string_view ClassName)
+{
+    std::vector<HWND> shown = TopLevelWindows(ProcessId, ClassName);
+    std::erase_if(shown, [](HWND Window) { return !IsWindowVisible(Window); });
+    return shown;
+}
+
 std::vector<HWND> ChildWindows(HWND Parent, std::string_view ClassName)
 {
     std::vector<HWND> children;
@@ -657,11 +664,7 @@ const BoxButton& MessageBoxView::Button(int Id) const
 
 std::vector<HWND> VisibleMessageBoxes(DWORD ProcessId)
 {
-    std::vector<HWND> boxes;
-    for (HWND hwnd : TopLevelWindows(ProcessId, "#32770"))
-        if (IsWindowVisible(hwnd))
-            boxes.push_back(hwnd);
-    return boxes;
+    return VisibleTopLevelWindows(ProcessId, "#32770");
 }
 
 HWND WaitForMessageBox(DWORD ProcessId, Duration Timeout)

@@ -128,6 +128,8 @@ LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam = 0, LPARAM LParam = 0, 
 
 // The process's top-level windows (visible or not), optionally of one class.
 std::vector<HWND> TopLevelWindows(DWORD ProcessId, std::string_view ClassName = {});
+// Those of them of the class that are shown.
+std::vector<HWND> VisibleTopLevelWindows(DWORD ProcessId, std::string_view ClassName);
 // The direct children of Parent, optionally of one class, in Z order.
 std::vector<HWND> ChildWindows(HWND Parent, std::string_view ClassName = {});
 // All descendants of Parent, depth first.

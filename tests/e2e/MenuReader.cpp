@@ -92,11 +92,7 @@ const MenuItemReading& FindMenuItem(const std::vector<MenuItemReading>& Items, s
 
 std::vector<HWND> OpenMenus(DWORD ProcessId)
 {
-    std::vector<HWND> open;
-    for (HWND window : TopLevelWindows(ProcessId, "#32768"))
-        if (IsWindowVisible(window))
-            open.push_back(window);
-    return open;
+    return VisibleTopLevelWindows(ProcessId, "#32768");
 }
 
 }  // namespace e2e
