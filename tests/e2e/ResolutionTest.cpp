@@ -7,6 +7,7 @@
 #include "PromptwrightWindow.h"
 
 #include "FormText.h"
+#include "WinHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +142,7 @@ private:
 
 TEST_F(AtResolution, TheWineServerGivesTheResolutionAsked)
 {
-    const HDC screen = GetDC(nullptr);
-    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), Resolution);
-    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(GetDeviceCaps(GetWindowDc(nullptr).get(), LOGPIXELSX), Resolution);
 }
 
 TEST_F(AtResolution, ClientSizeIsTheDesignScaled)
@@ -196,15 +195,14 @@ struct CaptionDrawn {
 CaptionDrawn DrawCaption(const std::string& Text, int FontHeight, bool Bold)
 {
     CaptionDrawn drawn;
-    const HDC memory = CreateCompatibleDC(nullptr);
-    const HDC screen = GetDC(nullptr);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 1000, 200);
-    ReleaseDC(nullptr, screen);
-    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-    const HFONT font = CreateFontA(FontHeight, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
-    const HGDIOBJ previousFont = SelectObject(memory, font);
+    const TMemoryDc memoryDc(CreateCompatibleDC(nullptr));
+    const HDC memory = memoryDc.get();
+    const TBitmapHandle bitmap(CreateCompatibleBitmap(GetWindowDc(nullptr).get(), 1000, 200));
+    const TSelectObject selectBitmap(memory, bitmap.get());
+    const TFontHandle font(CreateFontA(FontHeight, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                       DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif"));
+    const TSelectObject selectFont(memory, font.get());
     RECT all{0, 0, 1000, 200};
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(memory, RGB(0, 0, 0));
@@ -216,11 +214,6 @@ CaptionDrawn DrawCaption(const std::string& Text, int FontHeight, bool Bold)
     drawn.LineHeight = metrics.tmHeight;
     const RECT ink = InkBox([&](int X, int Y) { return GetPixel(memory, X, Y); }, all);
     drawn.Ink = {ink.right - ink.left, ink.bottom - ink.top};
-    SelectObject(memory, previousFont);
-    SelectObject(memory, previousBitmap);
-    DeleteObject(font);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
     return drawn;
 }
 
@@ -284,13 +277,14 @@ TEST_F(AtResolution, EachIconButtonDrawsTheGlyphDrawnForThatScale)
         const std::string file = GlyphFile(std::get<std::string>(glyph->Value));
         SCOPED_TRACE(control.Object->Name + " with " + file);
         const std::string path = WindowsPath(std::string(PROMPTWRIGHT_PICTURES) + "/" + file);
-        const HBITMAP picture = static_cast<HBITMAP>(
-            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        const TBitmapHandle picture(static_cast<HBITMAP>(
+            LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
         ASSERT_TRUE(picture) << path;
         BITMAP info{};
-        GetObjectA(picture, sizeof info, &info);
-        const HDC memory = CreateCompatibleDC(nullptr);
-        const HGDIOBJ previous = SelectObject(memory, picture);
+        GetObjectA(picture.get(), sizeof info, &info);
+        const TMemoryDc memoryDc(CreateCompatibleDC(nullptr));
+        const HDC memory = memoryDc.get();
+        const TSelectObject selectPicture(memory, picture.get());
 
         // Drawn in the middle of the button, one pixel lower right while it is down.
         const SIZE button = ClientSizeOf(control.Window);
@@ -309,9 +303,6 @@ TEST_F(AtResolution, EachIconButtonDrawsTheGlyphDrawnForThatScale)
                 ++drawn;
                 differ += screen.ColourAt(x, y) != colour;
             }
-        SelectObject(memory, previous);
-        DeleteDC(memory);
-        DeleteObject(picture);
         EXPECT_GT(drawn, info.bmWidth * info.bmHeight / 4);
         EXPECT_EQ(differ, 0) << "of " << drawn << " pixels of the picture, " << differ << " differ on the screen";
     }
