@@ -16,10 +16,19 @@ using namespace e2e;
 
 namespace {
 
-// The whole screen, as the user sees it, into a BMP file.
+// The whole screen, as the user sees it, into a BMP file: once two looks
+// agree, so that no window is caught half drawn (or after a few seconds, as
+// it then is).
 void SaveScreen(const std::string& Path)
 {
-    SaveBmp(CaptureScreen(), Path);
+    ScreenPicture last = CaptureScreen();
+    PollUntil([&] {
+        ScreenPicture now = CaptureScreen();
+        const bool settled = now == last;
+        last = std::move(now);
+        return settled;
+    });
+    SaveBmp(last, Path);
     std::printf("saved %s\n", Path.c_str());
 }
 
@@ -50,13 +59,7 @@ int main(int argc, char** argv)
         SaveScreen(folder + "\\snippet.bmp");
 
         PressKey('B', {VK_MENU});
-        const auto openMenus = [&] {
-            std::vector<HWND> open;
-            for (HWND menu : TopLevelWindows(app.Program().Id(), "#32768"))
-                if (IsWindowVisible(menu))
-                    open.push_back(menu);
-            return open;
-        };
+        const auto openMenus = [&] { return VisibleTopLevelWindows(app.Program().Id(), "#32768"); };
         WaitFor("the Buttons menu to open", [&] { return !openMenus().empty(); });
         // Shown before it is drawn: wait until it shows more than one colour
         // and two looks agree.
