@@ -3,6 +3,7 @@
 #include "BoxFlags.h"
 #include "Settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,15 +24,18 @@ struct TEscape {
     std::string_view Written;
 };
 
-// Each single-byte language has four such bytes. The message lines are
-// joined by a line feed, so the line feed's escape is also what stands
-// between two lines.
-using TEscapes = std::array<TEscape, 4>;
+// The bytes a single-byte language must mind. The message lines are joined
+// by a line feed, so the line feed's escape is also what stands between two
+// lines.
+template <std::size_t Count>
+using TEscapes = std::array<TEscape, Count>;
 
-constexpr TEscapes CppEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\n', "\\n"}}};
+// A question mark stands as itself, but is minded: after another one it is
+// written "\?", so that no trigraph forms where a compiler has trigraphs on.
+constexpr TEscapes<5> CppEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\n', "\\n"}, {'?', "?"}}};
 
 // Free Pascal takes Ctrl+Z for the end of the source file.
-constexpr TEscapes DelphiEscapes{{{'\'', "''"}, {'\r', "'+#13+'"}, {'\n', "'+#10+'"}, {'\x1A', "'+#26+'"}}};
+constexpr TEscapes<4> DelphiEscapes{{{'\'', "''"}, {'\r', "'+#13+'"}, {'\n', "'+#10+'"}, {'\x1A', "'+#26+'"}}};
 
 // The wide-text languages, C, C++ and C# alike, name these five and write
 // every other character outside printable ASCII by its number.
@@ -114,15 +119,16 @@ constexpr TWord EveryByte(unsigned char Byte)
     return TWord{0x0101010101010101} * Byte;
 }
 
-// Whether a stretch holds one of the four special bytes. The classic test for
+// Whether a stretch holds one of the special bytes. The classic test for
 // a zero byte, in its exact form, applied to the word xor each special byte
 // repeated: for a byte b below 0x80 and x = (b ^ s) & 0x7F, x + 0x7F has its
 // high bit clear exactly when b == s, and never carries into the next byte.
 // As every special byte lies below 0x80, the low seven bits are taken once
-// for all four, and a byte at or above 0x80 is ruled out once.
+// for all, and a byte at or above 0x80 is ruled out once.
+template <std::size_t Count>
 class TSpecialTest {
 public:
-    constexpr explicit TSpecialTest(const TEscapes& Escapes)
+    constexpr explicit TSpecialTest(const TEscapes<Count>& Escapes)
     {
         for (std::size_t i = 0; i < Escapes.size(); ++i) {
             const auto byte = static_cast<unsigned char>(Escapes[i].Byte);
@@ -149,22 +155,27 @@ public:
     }
 
 private:
-    std::array<TWord, std::tuple_size_v<TEscapes>> Repeated{};  // each special byte in every byte of a word
+    std::array<TWord, Count> Repeated{};  // each special byte in every byte of a word
 };
 
 // Writes text into a literal in one pass: a stretch without a special byte
 // is copied whole, a stretch with one byte by byte from a table of what each
 // byte becomes. Both go into a block on the stack, appended when full, so
 // that text dense in special bytes costs no call per byte.
+template <std::size_t Count>
 class TEscaper {
 public:
-    constexpr explicit TEscaper(const TEscapes& Escapes) : Test(Escapes), Table(Escapes, TNumbering::None) {}
+    constexpr explicit TEscaper(const TEscapes<Count>& Escapes)
+        : Test(Escapes), Table(Escapes, TNumbering::None), BreaksQuestionPairs(Minds(Escapes, '?'))
+    {
+    }
 
     std::string_view LineSeparator() const { return Table['\n']; }
 
     void Append(std::string& Out, std::string_view Literal) const
     {
-        const TSpecialTest test = Test;  // a copy stays in registers: the block's bytes may alias members
+        const TSpecialTest<Count> test = Test;  // a copy stays in registers: the block's bytes may alias members
+        const bool breaksQuestionPairs = BreaksQuestionPairs;
         char block[2048];
         std::size_t used = 0;
         // Room for a stretch whose every byte is written as a whole word.
@@ -174,15 +185,19 @@ public:
                 used = 0;
             }
         };
-        auto copy = [&](const char* From, std::size_t Count) {
-            std::memcpy(block + used, From, Count);
-            used += Count;
+        auto copy = [&](const char* From, std::size_t Size) {
+            std::memcpy(block + used, From, Size);
+            used += Size;
         };
         auto escape = [&](const char* From, const char* To) {
+            char previous = From == Literal.data() ? '\0' : From[-1];
             for (; From != To; ++From) {
                 const auto byte = static_cast<unsigned char>(*From);
-                std::memcpy(block + used, Table.Text[byte].data(), WordSize);
-                used += Table.Size[byte];
+                const bool questionPair = breaksQuestionPairs && byte == '?' && previous == '?';
+                previous = static_cast<char>(byte);
+                std::memcpy(block + used, questionPair ? QuestionAfterQuestion.data() : Table.Text[byte].data(),
+                            WordSize);
+                used += questionPair ? 2 : Table.Size[byte];
             }
         };
 
@@ -206,8 +221,20 @@ public:
     }
 
 private:
-    TSpecialTest Test;
+    static constexpr bool Minds(const TEscapes<Count>& Escapes, char Byte)
+    {
+        for (const TEscape& escape : Escapes)
+            if (escape.Byte == Byte)
+                return true;
+        return false;
+    }
+
+    // A word long, as the table's texts, so that it is copied the same way.
+    static constexpr std::array<char, WordSize> QuestionAfterQuestion{'\\', '?'};
+
+    TSpecialTest<Count> Test;
     TEscapeTable Table;  // what each byte, by its unsigned value, becomes
+    bool BreaksQuestionPairs;  // C and C++: "??" is written "?\?"
 };
 
 constexpr TEscaper CppEscaper{CppEscapes};
@@ -310,6 +337,195 @@ std::string BuildCallLine(const std::vector<TText>& Lines, const TText& Caption,
     call.append(Style);
     call.append(Fixed.Ending);
     return call;
+}
+
+// ------------------------------------------------------------ compilers' limits
+
+// Breaks a call line at the given places (just after a '+' or a ','), as
+// late as each line allows, so that no line is longer than the limit; the
+// lines after the first are indented.
+TStringList BreakLine(std::string_view Line, const std::vector<std::size_t>& Breaks, std::size_t Limit,
+                      std::string_view Indent)
+{
+    TStringList lines;
+    std::size_t start = 0, fits = 0;
+    std::string_view indent;
+    auto cut = [&](std::size_t At) {
+        std::string line;
+        line.reserve(indent.size() + At - start);
+        line.append(indent).append(Line.substr(start, At - start));
+        lines.push_back(std::move(line));
+        start = At;
+        indent = Indent;
+    };
+    for (std::size_t at : Breaks) {
+        if (indent.size() + at - start > Limit && fits > start)
+            cut(fits);
+        fits = at;
+    }
+    if (indent.size() + Line.size() - start > Limit && fits > start)
+        cut(fits);
+    cut(Line.size());
+    return lines;
+}
+
+// Delphi through version 11 refuses a string literal of more than 255
+// characters (E2056) and a source line of more than 1023 (F2069).
+constexpr std::size_t DelphiLiteralLimit = 255;
+constexpr std::size_t DelphiLineLimit = 1023;
+
+// Cuts each literal of a Delphi call line into pieces of at most 255
+// characters, joined by '+', and breaks the line after a '+' or a ',' where
+// it would pass 1023 characters. A call within the limits stays as it is.
+TStringList FitDelphiLimits(std::string Call)
+{
+    if (Call.size() <= DelphiLiteralLimit)
+        return {std::move(Call)};
+    std::string fitted;
+    fitted.reserve(Call.size() + Call.size() / 64 + 8);
+    std::vector<std::size_t> breaks;
+    auto cutLiteral = [&] {
+        fitted.append("'+'");
+        breaks.push_back(fitted.size() - 1);
+    };
+    const char* at = Call.data();
+    const char* const end = at + Call.size();
+    while (at != end) {
+        const char c = *at++;
+        fitted.push_back(c);
+        if (c == '+' || c == ',')
+            breaks.push_back(fitted.size());
+        if (c != '\'')
+            continue;
+        // A literal: runs of characters up to the next apostrophe, which is
+        // doubled inside it and closes it alone. Every literal is closed.
+        for (std::size_t room = DelphiLiteralLimit;;) {
+            const auto* quote = static_cast<const char*>(std::memchr(at, '\'', static_cast<std::size_t>(end - at)));
+            for (auto run = static_cast<std::size_t>(quote - at); run > 0;) {
+                if (room == 0) {
+                    cutLiteral();
+                    room = DelphiLiteralLimit;
+                }
+                const std::size_t taken = std::min(run, room);
+                fitted.append(at, taken);
+                at += taken;
+                run -= taken;
+                room -= taken;
+            }
+            if (quote + 1 == end || quote[1] != '\'') {
+                fitted.push_back('\'');
+                at = quote + 1;
+                break;
+            }
+            if (room == 0) {
+                cutLiteral();
+                room = DelphiLiteralLimit;
+            }
+            fitted.append("''");
+            at = quote + 2;
+            --room;
+        }
+    }
+    if (fitted.size() <= DelphiLineLimit)
+        return {std::move(fitted)};
+    return BreakLine(fitted, breaks, DelphiLineLimit, "  ");
+}
+
+// How a wide-text form cuts its literals: into pieces of at most so many
+// UTF-16 units and source characters, each piece after the first on a line
+// of its own, opened by Cut.
+struct TWideLimits {
+    std::size_t PieceUnits;
+    std::size_t PieceLength;
+    std::size_t LineLength;         // a call line of at most this length is left whole
+    std::size_t ConcatenatedBytes;  // a literal, pieces joined, with its terminating null
+    std::string_view Cut;           // closes a piece, breaks the line, opens the next piece
+};
+
+// Microsoft's C and C++ compilers: a quoted string of at most about 2,048
+// bytes, and at most 65,535 bytes after concatenation, each piece adding a
+// byte (before Visual Studio 2022, error C1091; "Maximum String Length");
+// 16,380 characters in one piece (error C2026). A thousand UTF-16 units a
+// piece stay under both.
+constexpr TWideLimits Win32Limits{1000, 16380, 0, 65535, "\"\n    L\""};
+
+// C#: a source line of at most 16,777,214 characters (error CS1034). Cut in
+// pieces of half that, a line holds at most two pieces' ends and the fixed
+// text around them.
+constexpr std::size_t CSharpLineLimit = 16777214;
+constexpr TWideLimits CSharpLimits{SIZE_MAX, (CSharpLineLimit - 256) / 2, CSharpLineLimit, SIZE_MAX, "\" +\n    \""};
+
+// The longest text whose literal Win32Limits keeps within ConcatenatedBytes.
+constexpr std::size_t LongestWin32Text(const TWideLimits& Limits)
+{
+    std::size_t units = Limits.ConcatenatedBytes / 2;
+    while (2 * (units + 1) + (units + Limits.PieceUnits - 1) / Limits.PieceUnits - 1 > Limits.ConcatenatedBytes)
+        --units;
+    return units;
+}
+static_assert(LongestWin32Text(Win32Limits) == 32750);
+
+constexpr std::string_view Win32PastLimitNote =
+    "// Visual C++ before Visual Studio 2022 refuses a text of more than 32,750 characters (error C1091)";
+
+struct TWideCall {
+    TStringList Lines;
+    bool PastConcatenatedLimit = false;  // a literal longer than any pieces can make
+};
+
+// Cuts the literals of a C, C++ or C# call line, written by TUnicodeEscaper,
+// into pieces within the limits. An escape is never cut: \uXXXX, \xXXXX and
+// \ooo are one UTF-16 unit, \UXXXXXXXX two, \" \\ \r \n \t \? one.
+TWideCall FitWideLimits(std::string Call, const TWideLimits& Limits)
+{
+    TWideCall fitted;
+    if (Call.size() <= Limits.LineLength) {
+        fitted.Lines.push_back(std::move(Call));
+        return fitted;
+    }
+    std::string cut;
+    cut.reserve(Call.size() + Call.size() / 64 + 8);
+    const char* at = Call.data();
+    const char* const end = at + Call.size();
+    while (at != end) {
+        const char c = *at++;
+        cut.push_back(c);
+        if (c != '"')
+            continue;
+        std::size_t units = 0, pieces = 1, pieceUnits = 0, pieceLength = 0;
+        while (*at != '"') {
+            std::size_t length = 1, count = 1;
+            if (*at == '\\') {
+                switch (at[1]) {
+                case 'u':
+                case 'x': length = 6; break;
+                case 'U': length = 10, count = 2; break;
+                default: length = at[1] >= '0' && at[1] <= '7' ? 4 : 2;
+                }
+            }
+            if (pieceUnits + count > Limits.PieceUnits || pieceLength + length > Limits.PieceLength) {
+                cut.append(Limits.Cut);
+                ++pieces;
+                pieceUnits = pieceLength = 0;
+            }
+            cut.append(at, length);
+            at += length;
+            pieceUnits += count;
+            pieceLength += length;
+            units += count;
+        }
+        cut.push_back(*at++);
+        if (2 * (units + 1) + pieces - 1 > Limits.ConcatenatedBytes)
+            fitted.PastConcatenatedLimit = true;
+    }
+    for (std::size_t start = 0;;) {
+        const std::size_t lineEnd = std::min(cut.find('\n', start), cut.size());
+        fitted.Lines.push_back(cut.substr(start, lineEnd - start));
+        if (lineEnd == cut.size())
+            break;
+        start = lineEnd + 1;
+    }
+    return fitted;
 }
 
 // One branch per result the box can give, with its label in a comment.
@@ -420,7 +636,9 @@ struct TUnicodeForm {
     TCallLine Call;
     const TUnicodeEscaper& Escaper;
     TStyleForm Style;
-    TNames Names;  // of the results
+    TNames Names;                   // of the results
+    const TWideLimits* Limits;      // none: the call stays on one line
+    std::string_view PastLimitNote;  // a comment line for a text longer than any literal the limits allow
 };
 
 std::string StyleText(const TUnicodeBoxRequest& Request, TStyleForm Form)
@@ -446,8 +664,17 @@ TStringList BuildUnicodeSnippet(const TUnicodeBoxRequest& Request, const TUnicod
     snippet.reserve(9);
     if (!Form.Preamble.empty())
         snippet.emplace_back(Form.Preamble);
-    snippet.push_back(
-        BuildCallLine(Request.Lines, Request.Caption, StyleText(Request, Form.Style), Form.Escaper, Form.Call));
+    std::string call =
+        BuildCallLine(Request.Lines, Request.Caption, StyleText(Request, Form.Style), Form.Escaper, Form.Call);
+    if (Form.Limits) {
+        TWideCall fitted = FitWideLimits(std::move(call), *Form.Limits);
+        if (fitted.PastConcatenatedLimit)
+            snippet.emplace_back(Form.PastLimitNote);
+        for (std::string& line : fitted.Lines)
+            snippet.push_back(std::move(line));
+    } else {
+        snippet.push_back(std::move(call));
+    }
     snippet.emplace_back("switch (Me)");
     snippet.emplace_back("{");
     for (int result : EntryFor(ButtonSetNames, &TButtonSetNames::Buttons, Request.Cell.Buttons, "button set").Results)
@@ -477,10 +704,10 @@ TStringList BuildCppSnippet(const TBoxRequest& Request)
 
 TStringList BuildDelphiSnippet(const TBoxRequest& Request)
 {
-    TStringList snippet;
-    snippet.reserve(10);
-    snippet.push_back(BuildCallLine(Request.Lines, Request.Caption, StyleWordText(Request.Style), DelphiEscaper,
-                                    {"case (Application.MessageBox('", "','", "',", ")) of"}));
+    TStringList snippet = FitDelphiLimits(BuildCallLine(Request.Lines, Request.Caption, StyleWordText(Request.Style),
+                                                        DelphiEscaper,
+                                                        {"case (Application.MessageBox('", "','", "',", ")) of"}));
+    snippet.reserve(snippet.size() + 9);
     for (const TBranch& branch : Branches)
         snippet.push_back(Concat({"  ", std::to_string(branch.Result), " :   ; // ", branch.DelphiLabel}));
     snippet.emplace_back("end;");
@@ -494,7 +721,9 @@ TStringList BuildCppBuilderUnicodeSnippet(const TUnicodeBoxRequest& Request)
                                          {"int Me = Application->MessageBox(L\"", "\",L\"", "\",", ");"},
                                          WideCEscaper,
                                          TStyleForm::Number,
-                                         TNames::Win32});
+                                         TNames::Win32,
+                                         nullptr,
+                                         {}});
 }
 
 TStringList BuildWin32Snippet(const TUnicodeBoxRequest& Request)
@@ -503,7 +732,9 @@ TStringList BuildWin32Snippet(const TUnicodeBoxRequest& Request)
                                          {"int Me = MessageBoxW(NULL, L\"", "\", L\"", "\", ", ");"},
                                          WideCEscaper,
                                          TStyleForm::Win32Flags,
-                                         TNames::Win32});
+                                         TNames::Win32,
+                                         &Win32Limits,
+                                         Win32PastLimitNote});
 }
 
 TStringList BuildCSharpSnippet(const TUnicodeBoxRequest& Request)
@@ -512,5 +743,7 @@ TStringList BuildCSharpSnippet(const TUnicodeBoxRequest& Request)
                                          {"DialogResult Me = MessageBox.Show(\"", "\", \"", "\", ", ");"},
                                          CSharpEscaper,
                                          TStyleForm::CSharpArguments,
-                                         TNames::CSharp});
+                                         TNames::CSharp,
+                                         &CSharpLimits,
+                                         {}});
 }

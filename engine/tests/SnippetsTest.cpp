@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,37 @@ const CallLineCase CallLineCases[] = {
     {"EscapesNextToQuotes", {"\\\x1A\"'"}, "'\r\"\\", 64,
      "int Me = Application->MessageBox(\"\\\\\x1A\\\"'\",\"'\\r\\\"\\\\\",64);",
      R"(case (Application.MessageBox('\'+#26+'"''',''''+#13+'"\',64)) of)"},
+    // No trigraph can form in C++: the second of two question marks is
+    // written "\?"; Delphi has none.
+    {"QuestionPairsBrokenInCppOnly", {"What?" "?/", "Error?" "?!", "?" "?" "?= ?.?"}, "?" "?'", 64,
+     R"(int Me = Application->MessageBox("What?\?/\nError?\?!\n?\?\?= ?.?","?\?'",64);)",
+     "case (Application.MessageBox('What?" "?/'+#10+'Error?" "?!'+#10+'?" "?" "?= ?.?','?" "?''',64)) of"},
+    {"QuestionPairAcrossALineBreakIsNoPair", {"a?", "?b"}, "?", 64,
+     R"(int Me = Application->MessageBox("a?\n?b","?",64);)",
+     "case (Application.MessageBox('a?'+#10+'?b','?',64)) of"},
+    // Delphi's literals hold 255 characters at most: a longer one goes on
+    // in another, joined by '+'. An apostrophe, written twice, is one.
+    {"DelphiLiteralOf255Whole", {std::string(255, 'a')}, "My title", 64,
+     "int Me = Application->MessageBox(\"" + std::string(255, 'a') + "\",\"My title\",64);",
+     "case (Application.MessageBox('" + std::string(255, 'a') + "','My title',64)) of"},
+    {"DelphiLiteralOf256CutAfter255", {std::string(256, 'a')}, "My title", 64,
+     "int Me = Application->MessageBox(\"" + std::string(256, 'a') + "\",\"My title\",64);",
+     "case (Application.MessageBox('" + std::string(255, 'a') + "'+'a','My title',64)) of"},
+    {"DelphiApostropheCountsOnce", {std::string(254, 'a') + "'"}, "My title", 64,
+     "int Me = Application->MessageBox(\"" + std::string(254, 'a') + "'\",\"My title\",64);",
+     "case (Application.MessageBox('" + std::string(254, 'a') + "''','My title',64)) of"},
+    {"DelphiCutBeforeADoubledApostrophe", {std::string(255, 'a') + "'b"}, "My title", 64,
+     "int Me = Application->MessageBox(\"" + std::string(255, 'a') + "'b\",\"My title\",64);",
+     "case (Application.MessageBox('" + std::string(255, 'a') + "'+'''b','My title',64)) of"},
+    {"DelphiEachMessageLineItsOwnLiteral", {std::string(255, 'a'), std::string(255, 'b')}, "My title", 64,
+     "int Me = Application->MessageBox(\"" + std::string(255, 'a') + "\\n" + std::string(255, 'b') +
+         "\",\"My title\",64);",
+     "case (Application.MessageBox('" + std::string(255, 'a') + "'+#10+'" + std::string(255, 'b') +
+         "','My title',64)) of"},
+    {"DelphiLongLineInThreePieces", {std::string(600, 'x')}, std::string(256, 'c'), 64,
+     "int Me = Application->MessageBox(\"" + std::string(600, 'x') + "\",\"" + std::string(256, 'c') + "\",64);",
+     "case (Application.MessageBox('" + std::string(255, 'x') + "'+'" + std::string(255, 'x') + "'+'" +
+         std::string(90, 'x') + "','" + std::string(255, 'c') + "'+'c',64)) of"},
     {"StyleWordLast", {"q"}, "My title", 292,
      R"(int Me = Application->MessageBox("q","My title",292);)",
      "case (Application.MessageBox('q','My title',292)) of"},
@@ -140,12 +173,62 @@ TEST_P(CallLine, IsWrittenByEachLanguagesRuleAndTheRestIsFixed)
 INSTANTIATE_TEST_SUITE_P(Cases, CallLine, ::testing::ValuesIn(CallLineCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Delphi's source lines hold 1023 characters at most: a longer call is
+// broken after a '+' or a ',', each line taking as much as fits.
+struct DelphiLinesCase {
+    const char* Name;
+    TStringList Lines;
+    std::string Caption;
+    TStringList Call;
+};
+
+const std::string M200(200, 'm');
+const std::string Join = "'+#10+'";
+const std::string Opening = "case (Application.MessageBox('";
+
+const DelphiLinesCase DelphiLinesCases[] = {
+    {"CallOf1023CharactersStaysWhole", {M200, M200, M200, M200}, std::string(160, 'c'),
+     {Opening + M200 + Join + M200 + Join + M200 + Join + M200 + "','" + std::string(160, 'c') + "',64)) of"}},
+    {"CallOf1024CharactersIsBroken", {M200, M200, M200, M200}, std::string(161, 'c'),
+     {Opening + M200 + Join + M200 + Join + M200 + Join + M200 + "','" + std::string(161, 'c') + "',", "  64)) of"}},
+    {"BrokenAsLateAsEachLineAllows",
+     {std::string(250, '1'), std::string(250, '2'), std::string(250, '3'), std::string(250, '4'), std::string(250, '5')},
+     "c",
+     {Opening + std::string(250, '1') + Join + std::string(250, '2') + Join + std::string(250, '3') + "'+#10+",
+      "  '" + std::string(250, '4') + Join + std::string(250, '5') + "','c',64)) of"}},
+};
+
+void PrintTo(const DelphiLinesCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class DelphiLines : public ::testing::TestWithParam<DelphiLinesCase> {};
+
+TEST_P(DelphiLines, StayWithinDelphisLineLimit)
+{
+    const DelphiLinesCase& c = GetParam();
+    const TStringList snippet = BuildDelphiSnippet({c.Lines, c.Caption, 64});
+    ASSERT_EQ(snippet.size(), c.Call.size() + 9);
+    EXPECT_EQ(TStringList(snippet.begin(), snippet.begin() + static_cast<std::ptrdiff_t>(c.Call.size())), c.Call);
+    for (const std::string& line : snippet)
+        EXPECT_LE(line.size(), 1023u);
+    const TStringList fixed = BuildDelphiSnippet(OpeningWindow);
+    EXPECT_TRUE(std::equal(snippet.end() - 9, snippet.end(), fixed.end() - 9));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DelphiLines, ::testing::ValuesIn(DelphiLinesCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // What each language writes inside a literal, one byte at a time.
 std::string CppLiteral(std::string_view text)
 {
     std::string literal;
+    char previous = '\0';
     for (char c : text) {
+        const char before = std::exchange(previous, c);
         switch (c) {
+        case '?': literal += before == '?' ? "\\?" : "?"; break;
         case '"': literal += "\\\""; break;
         case '\\': literal += "\\\\"; break;
         case '\r': literal += "\\r"; break;
@@ -156,19 +239,62 @@ std::string CppLiteral(std::string_view text)
     return literal;
 }
 
-std::string DelphiLiteral(std::string_view text)
+// Delphi's call lines by the rule, one character at a time: each literal
+// holds at most 255 characters (an apostrophe, written twice, is one), a
+// longer one goes on in another joined by '+'; a call of more than 1023
+// characters is broken after a '+' or a ',', each line taking as much as
+// keeps it within 1023, the lines after the first indented by two spaces.
+TStringList DelphiCallLines(std::string_view message, std::string_view caption)
 {
-    std::string literal;
-    for (char c : text) {
-        switch (c) {
-        case '\'': literal += "''"; break;
-        case '\r': literal += "'+#13+'"; break;
-        case '\n': literal += "'+#10+'"; break;
-        case '\x1A': literal += "'+#26+'"; break;
-        default: literal += c;
+    std::vector<std::string> chunks;  // each ends where the call may be broken
+    std::string chunk = "case (Application.MessageBox(";
+    auto literals = [&](std::string_view text) {
+        std::string literal = "'";
+        std::size_t count = 0;
+        auto close = [&](std::string_view after) {
+            chunks.push_back(chunk + literal + "'+");
+            chunk = after;
+            literal = "'";
+            count = 0;
+        };
+        for (char c : text) {
+            if (c == '\r' || c == '\n' || c == '\x1A') {
+                close(c == '\r' ? "#13+" : c == '\n' ? "#10+" : "#26+");
+                chunks.push_back(chunk);
+                chunk.clear();
+                continue;
+            }
+            if (count == 255)
+                close("");
+            literal += c == '\'' ? std::string("''") : std::string(1, c);
+            ++count;
         }
+        chunks.push_back(chunk + literal + "',");
+        chunk.clear();
+    };
+    literals(message);
+    literals(caption);
+    chunks.push_back("64)) of");
+
+    std::string whole;
+    for (const std::string& piece : chunks)
+        whole += piece;
+    if (whole.size() <= 1023)
+        return {whole};
+    TStringList lines(1);
+    for (const std::string& piece : chunks) {
+        if (lines.back().size() + piece.size() > 1023)
+            lines.push_back("  ");
+        lines.back() += piece;
     }
-    return literal;
+    return lines;
+}
+
+// The call lines of a Delphi snippet: all but the nine fixed lines after them.
+TStringList DelphiCallOf(const TStringList& snippet)
+{
+    EXPECT_GT(snippet.size(), 9u);
+    return TStringList(snippet.begin(), snippet.end() - 9);
 }
 
 // The call lines for a message (its lines joined by line feeds) and a caption.
@@ -177,10 +303,6 @@ std::string CppCall(std::string_view message, std::string_view caption)
     return "int Me = Application->MessageBox(\"" + CppLiteral(message) + "\",\"" + CppLiteral(caption) + "\",64);";
 }
 
-std::string DelphiCall(std::string_view message, std::string_view caption)
-{
-    return "case (Application.MessageBox('" + DelphiLiteral(message) + "','" + DelphiLiteral(caption) + "',64)) of";
-}
 
 TEST(Snippets, EveryByteFromOneTo255PassesThroughOrIsEscapedByTheRule)
 {
@@ -192,17 +314,18 @@ TEST(Snippets, EveryByteFromOneTo255PassesThroughOrIsEscapedByTheRule)
 
     const TBoxRequest request{{line, line}, all, 64};
     EXPECT_EQ(BuildCppSnippet(request)[0], CppCall(line + '\n' + line, all));
-    EXPECT_EQ(BuildDelphiSnippet(request)[0], DelphiCall(line + '\n' + line, all));
+    EXPECT_EQ(DelphiCallOf(BuildDelphiSnippet(request)), DelphiCallLines(line + '\n' + line, all));
 }
 
 // The generators test text eight bytes, and four times eight, at a time: one
 // or two special bytes at every place in texts of every length up to well
-// past two such stretches, among plain bytes and among bytes that differ from
-// a special byte only in the high bit.
+// past two such stretches, among plain bytes, among bytes that differ from
+// a special byte only in the high bit, and among question marks, each of
+// which C++ writes "\?" after another.
 TEST(Snippets, SpecialBytesAtEveryPlaceOfShortAndLongTexts)
 {
-    const std::string specials = "\"\\'\r\n\x1A";
-    for (char filler : {'a', '\xA2', '\x8A'}) {  // '"' and LF with the high bit set
+    const std::string specials = "\"\\'\r\n\x1A?";
+    for (char filler : {'a', '\xA2', '\x8A', '?'}) {  // '"' and LF with the high bit set
         for (std::size_t length = 1; length <= 80; ++length) {
             for (std::size_t at = 0; at < length; ++at) {
                 for (char special : specials) {
@@ -214,7 +337,8 @@ TEST(Snippets, SpecialBytesAtEveryPlaceOfShortAndLongTexts)
                     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
                     const TBoxRequest request{{line}, caption, 64};
                     ASSERT_EQ(BuildCppSnippet(request)[0], CppCall(line, caption)) << length << " " << at;
-                    ASSERT_EQ(BuildDelphiSnippet(request)[0], DelphiCall(line, caption)) << length << " " << at;
+                    ASSERT_EQ(DelphiCallOf(BuildDelphiSnippet(request)), DelphiCallLines(line, caption))
+                        << length << " " << at;
                 }
             }
         }
@@ -229,32 +353,35 @@ TEST(Snippets, LongRunsOfSpecialBytes)
     const std::string runs[] = {
         std::string(5000, '\x1A'), std::string(5000, '\r'), std::string(5000, '\n'),
         std::string(5000, '"'),    std::string(5000, '\''), std::string(5000, '\\'),
+        std::string(5000, '?'),
     };
     std::string mixed;
     for (int i = 0; i < 5000; ++i)
-        mixed += "\x1A\r\n\"'\\ab"[i * 7 % 8];
-    for (const std::string& caption : {runs[0], runs[1], runs[2], runs[3], runs[4], runs[5], mixed}) {
+        mixed += "\x1A\r\n\"'\\a?"[i * 7 % 8];
+    for (const std::string& caption : {runs[0], runs[1], runs[2], runs[3], runs[4], runs[5], runs[6], mixed}) {
         std::string line = caption;
         std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
         const TBoxRequest request{{line, line}, caption, 64};
         EXPECT_EQ(BuildCppSnippet(request)[0], CppCall(line + '\n' + line, caption));
-        EXPECT_EQ(BuildDelphiSnippet(request)[0], DelphiCall(line + '\n' + line, caption));
+        EXPECT_EQ(DelphiCallOf(BuildDelphiSnippet(request)), DelphiCallLines(line + '\n' + line, caption));
     }
 }
 
-TEST(Snippets, NoLimitOnLineLengthOrLineCount)
+// No limit on the message's length or its count of lines: the C++ call
+// stays on one line, the Delphi one is cut and broken by Delphi's limits.
+TEST(Snippets, NoLimitOnMessageLengthOrLineCount)
 {
     TBoxRequest request{TStringList(100000, "ab\"'"), "c", 64};
     request.Lines.push_back(std::string(1000000, 'x'));
-    std::string cppMessage, delphiMessage;
+    std::string cppMessage, message;
     for (int i = 0; i < 100000; ++i) {
         cppMessage += "ab\\\"'\\n";
-        delphiMessage += "ab\"''" "'+#10+'";
+        message += "ab\"'\n";
     }
     cppMessage += std::string(1000000, 'x');
-    delphiMessage += std::string(1000000, 'x');
+    message += std::string(1000000, 'x');
     EXPECT_EQ(BuildCppSnippet(request)[0], "int Me = Application->MessageBox(\"" + cppMessage + "\",\"c\",64);");
-    EXPECT_EQ(BuildDelphiSnippet(request)[0], "case (Application.MessageBox('" + delphiMessage + "','c',64)) of");
+    EXPECT_EQ(DelphiCallOf(BuildDelphiSnippet(request)), DelphiCallLines(message, "c"));
 }
 
 }  // namespace

@@ -305,4 +305,109 @@ TEST(UnicodeSnippets, AnyTextGivesPrintableAsciiLinesAroundOneCallLine)
     }
 }
 
+// Microsoft's compilers take a quoted string of about 2,048 bytes at most:
+// the Win32 form cuts a literal into pieces of 1,000 UTF-16 units, each
+// piece after the first on a line of its own; an escape is never cut.
+struct PiecesCase {
+    const char* Name;
+    TUnicodeLines Lines;
+    std::vector<std::string> Pieces;  // of the message's literal, as written
+};
+
+const std::string A999(999, 'a');
+
+const PiecesCase PiecesCases[] = {
+    {"ThousandUnitsInOnePiece", {std::u16string(1000, u'a')}, {std::string(1000, 'a')}},
+    {"ThousandAndOneInTwo", {std::u16string(1001, u'a')}, {std::string(1000, 'a'), "a"}},
+    {"ThreePieces", {std::u16string(2500, u'a')}, {std::string(1000, 'a'), std::string(1000, 'a'), std::string(500, 'a')}},
+    {"AnEscapeIsOneUnit", {std::u16string(999, u'a') + u"\u00E9"}, {A999 + R"(\u00E9)"}},
+    {"APairIsTwoUnitsAndNotCut", {std::u16string(999, u'a') + u"\U0001F600"}, {A999, R"(\U0001F600)"}},
+    {"TheLineFeedBetweenLinesIsAUnit", {std::u16string(500, u'a'), std::u16string(499, u'b')},
+     {std::string(500, 'a') + R"(\n)" + std::string(499, 'b')}},
+    {"CutBeforeTheThousandAndFirst", {std::u16string(500, u'a'), std::u16string(500, u'b')},
+     {std::string(500, 'a') + R"(\n)" + std::string(499, 'b'), "b"}},
+    {"QuestionMarksStayApartAcrossACut", {std::u16string(999, u'a') + u"?" u"?"}, {A999 + "?", R"(\?)"}},
+    {"ALoneSurrogateThenAHexDigit", {std::u16string(999, u'a') + u"\xD800" u"B"}, {A999 + R"(\xD800)", R"(\102)"}},
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class Win32Pieces : public ::testing::TestWithParam<PiecesCase> {};
+
+TEST_P(Win32Pieces, CutTheLiteralWithinMicrosoftsLimit)
+{
+    const PiecesCase& c = GetParam();
+    const TUnicodeBoxRequest request{c.Lines, u"c", TBoxIcon::biInformation, {}};
+    TStringList call;
+    for (std::size_t i = 0; i < c.Pieces.size(); ++i)
+        call.push_back((i == 0 ? "int Me = MessageBoxW(NULL, L\"" : "    L\"") + c.Pieces[i] + "\"");
+    call.back() += ", L\"c\", MB_ICONINFORMATION | MB_OK | MB_DEFBUTTON1);";
+    const TStringList snippet = BuildWin32Snippet(request);
+    ASSERT_EQ(snippet.size(), call.size() + 6);
+    EXPECT_EQ(TStringList(snippet.begin() + 1, snippet.begin() + 1 + static_cast<std::ptrdiff_t>(call.size())), call);
+    // C# has no such limit: its call stays on one line.
+    EXPECT_EQ(BuildCSharpSnippet(request).size(), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Win32Pieces, ::testing::ValuesIn(PiecesCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Past 65,535 bytes after concatenation (each piece adding one), no pieces
+// make a literal that Visual C++ before Visual Studio 2022 takes: the
+// snippet says so in a comment line before the call, for the message and
+// for the caption alike.
+TEST(BuildWin32Snippet, TextPastWhatPiecesCanHoldIsNotedInAComment)
+{
+    const std::string note =
+        "// Visual C++ before Visual Studio 2022 refuses a text of more than 32,750 characters (error C1091)";
+    for (std::size_t length : {32750u, 32751u}) {
+        for (bool inCaption : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (inCaption ? " caption" : " message"));
+            const std::u16string text(length, u'x');
+            const TUnicodeBoxRequest request{{inCaption ? u"m" : text}, inCaption ? text : u"c",
+                                             TBoxIcon::biInformation, {}};
+            const TStringList snippet = BuildWin32Snippet(request);
+            EXPECT_EQ(snippet[0], "// owner window: pass yours instead of NULL");
+            EXPECT_EQ(snippet[1] == note, length > 32750);
+            EXPECT_EQ(snippet.size(), 6 + 33 + (length > 32750 ? 1u : 0u));  // 33 pieces either way
+        }
+    }
+}
+
+// C#'s source lines hold 16,777,214 characters at most: only a call line
+// longer than that is cut, into literals joined by '+', each line within.
+TEST(BuildCSharpSnippet, CallLinePastTheLineLimitIsCutIntoJoinedLiterals)
+{
+    const std::size_t limit = 16777214;
+    const std::u16string half(8388600, u'h');  // two of them pass the limit
+    const TStringList whole = BuildCSharpSnippet({{half}, half.substr(0, 100), TBoxIcon::biInformation, {}});
+    ASSERT_EQ(whole.size(), 6u);
+    EXPECT_LE(whole[0].size(), limit);
+
+    const TStringList cut = BuildCSharpSnippet({{half, u"x"}, half, TBoxIcon::biInformation, {}});
+    ASSERT_GT(cut.size(), 6u);
+    std::string joined;
+    for (std::size_t i = 0; i + 5 < cut.size(); ++i) {
+        EXPECT_LE(cut[i].size(), limit) << "line " << i;
+        joined += cut[i] + "\n";
+    }
+    std::string expected = "DialogResult Me = MessageBox.Show(\"" + std::string(half.size(), 'h') + "\\nx\", \"" +
+                           std::string(half.size(), 'h') +
+                           "\", MessageBoxButtons.OK, MessageBoxIcon.Information, MessageBoxDefaultButton.Button1);\n";
+    // Each cut closes a literal, joins the next with '+' on a new line.
+    const std::string cutText = "\" +\n    \"";
+    std::string rejoined;
+    for (std::size_t at = 0;;) {
+        const std::size_t cutAt = joined.find(cutText, at);
+        rejoined += joined.substr(at, cutAt == std::string::npos ? std::string::npos : cutAt - at);
+        if (cutAt == std::string::npos)
+            break;
+        at = cutAt + cutText.size();
+    }
+    EXPECT_TRUE(rejoined == expected);
+}
+
 }  // namespace
