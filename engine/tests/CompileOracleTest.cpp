@@ -3,18 +3,23 @@
 // records its arguments. Run, the recorded text, caption and flags must equal
 // the request, the message lines joined by line feeds. The Unicode forms are
 // compiled by g++ (C++Builder), by mingw-w64 against its windows.h as C and
-// as C++ and run under Wine (Win32), and by Mono against WinForms (C#).
+// as C++ and run under Wine (Win32), and by Mono against WinForms (C#). Every
+// C and C++ snippet is compiled a second time in an older standard with
+// trigraphs on, and every snippet is checked against the documented limits
+// of the compilers it is pasted into, which none here enforces.
 #include "CallReader.h"
 #include "Snippets.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -55,6 +60,11 @@ std::string ExpectedRecord(const TBoxRequest& r)
 
 std::vector<TBoxRequest> HardRequests()
 {
+    const std::string_view pattern = "word \"quoted\" it's C:\\dir\\ ?" "?! \x1A\t\xE9 ";
+    std::string twentyThousand;
+    while (twentyThousand.size() < 20000)
+        twentyThousand += pattern;
+    twentyThousand.resize(20000);
     return {
         {{"You can", "write", "many \"LINES\""}, "My title", 64},
         {{}, "", 16},
@@ -82,6 +92,18 @@ std::vector<TBoxRequest> HardRequests()
         {{"\\\x1A", "#13", "'+#10+'"}, "\\\r\\n", 563},
         {{"0123456789'\"\\\x1A" "abcdefghijklmnopqrstuvwxyz'\"\\\x1A" "ABCDEFGHIJKLMNOP\xE9\x1A\x1A"},
          "0123456789abcdefghijklmnopqrstuvwxyz\r\n'\"\\\x1A", 64},
+        // trigraphs, which C and C++ replace wherever they are on
+        {{"What?" "?/", "Error?" "?!", "?" "?= ?" "?( ?" "?) ?" "?< ?" "?> ?" "?- ?" "?'", "?" "?" "?" "?/"},
+         "?" "?/", 48},
+        // around Delphi's limits: lines of 255, 256, 1023 and 1024 characters,
+        // apostrophes and codes where a literal is cut
+        {{std::string(255, 'a'), std::string(256, 'b'), std::string(1023, 'c'), std::string(1024, 'd')},
+         std::string(255, 'e'), 64},
+        {{std::string(254, 'q') + "'" + std::string(300, '\''), std::string(255, 'r') + "\x1A" + std::string(255, 's')},
+         std::string(256, '\'') + "\r" + std::string(1023, 't'), 292},
+        {{std::string(1024, 'u')}, std::string(1024, 'v'), 17},
+        // a message of 20,000 characters, with every special character
+        {{twentyThousand}, "20,000", 563},
     };
 }
 
@@ -115,6 +137,124 @@ std::vector<TBoxRequest> RandomRequests(unsigned seed, int count)
         requests.push_back(r);
     }
     return requests;
+}
+
+// ---------------------------------------------------------------- documented limits
+
+// The limits of the compilers that the snippets are pasted into, which no
+// compiler here enforces, checked on every snippet the oracle makes:
+//  - C and C++ wherever trigraphs are on: no "??" at all, so that none forms;
+//  - Delphi through version 11: a string literal of at most 255 characters
+//    (E2056), a source line of at most 1023 (F2069);
+//  - Visual C++, for the Win32 form: a quoted string of at most 2,048 bytes
+//    with its terminating null ("Maximum String Length") and 16,380
+//    characters (C2026); 65,535 bytes after concatenation, each piece adding
+//    a byte (C1091), unless a comment line of the snippet says the text is
+//    past it;
+//  - C#: a source line of at most 16,777,214 characters (CS1034).
+enum class TTarget { Cpp, Delphi, CppBuilder, Win32, CSharp };
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Each fault found, in words; none when the snippet is within every limit.
+std::vector<std::string> LimitFaults(const TStringList& snippet, TTarget target)
+{
+    std::vector<std::string> faults;
+    auto fault = [&](std::size_t line, const std::string& what) {
+        faults.push_back("line " + std::to_string(line + 1) + ": " + what);
+    };
+    const bool c = target != TTarget::Delphi && target != TTarget::CSharp;
+    const std::size_t lineLimit = target == TTarget::Delphi ? 1023 : target == TTarget::CSharp ? 16777214 : SIZE_MAX;
+    bool notedPastLimit = false;
+    // A C string being read: its UTF-16 units and its pieces so far.
+    std::size_t stringUnits = 0, stringPieces = 0;
+    auto endString = [&](std::size_t line) {
+        if (target == TTarget::Win32 && stringPieces > 0 && 2 * (stringUnits + 1) + stringPieces - 1 > 65535 &&
+            !notedPastLimit)
+            fault(line, "a string of " + std::to_string(stringUnits) + " units, past 65,535 bytes, unnoted");
+        stringUnits = stringPieces = 0;
+    };
+    for (std::size_t n = 0; n < snippet.size(); ++n) {
+        const std::string& line = snippet[n];
+        if (line.size() > lineLimit)
+            fault(n, "a line of " + std::to_string(line.size()) + " characters");
+        if (c && line.find("??") != std::string::npos)
+            fault(n, "a trigraph may form: " + line.substr(line.find("??"), 3));
+        if (line.rfind("// Visual C++", 0) == 0 && line.find("C1091") != std::string::npos)
+            notedPastLimit = true;
+        for (std::size_t at = 0; at < line.size();) {
+            const char ch = line[at];
+            if (ch == ' ' || (ch == 'L' && at + 1 < line.size() && line[at + 1] == '"')) {
+                ++at;
+                continue;
+            }
+            if (ch == '/' && at + 1 < line.size() && line[at + 1] == '/')
+                break;  // a comment to the end of the line
+            const char quote = target == TTarget::Delphi ? '\'' : '"';
+            if (ch != quote) {
+                if (stringPieces > 0)
+                    endString(n);
+                ++at;
+                continue;
+            }
+            // A literal: its characters (Delphi) or UTF-16 units (C, C#).
+            const std::size_t opening = at++;
+            std::size_t count = 0;
+            for (;;) {
+                if (at >= line.size()) {
+                    fault(n, "a literal not closed on its line");
+                    break;
+                }
+                const char k = line[at];
+                if (k == quote && (target != TTarget::Delphi || at + 1 >= line.size() || line[at + 1] != '\'')) {
+                    ++at;
+                    break;
+                }
+                ++count;
+                if (target == TTarget::Delphi || k != '\\') {
+                    at += k == quote ? 2 : 1;
+                    continue;
+                }
+                const char e = at + 1 < line.size() ? line[at + 1] : '\0';
+                at += 2;
+                if (e == 'u') {
+                    at += 4;
+                } else if (e == 'U') {
+                    count += std::stoul(line.substr(at, 8), nullptr, 16) > 0xFFFF;
+                    at += 8;
+                } else if (e == 'x') {
+                    while (at < line.size() && IsHexDigit(line[at]))
+                        ++at;
+                } else if (e >= '0' && e <= '7') {
+                    for (int digits = 1; digits < 3 && at < line.size() && line[at] >= '0' && line[at] <= '7'; ++digits)
+                        ++at;
+                }
+            }
+            const std::size_t length = at - opening - 2;
+            if (target == TTarget::Delphi && count > 255)
+                fault(n, "a literal of " + std::to_string(count) + " characters");
+            if (target == TTarget::Win32 && 2 * (count + 1) > 2048)
+                fault(n, "a quoted string of " + std::to_string(count) + " units");
+            if (target == TTarget::Win32 && length > 16380)
+                fault(n, "a quoted string of " + std::to_string(length) + " characters");
+            stringUnits += count;
+            ++stringPieces;
+        }
+    }
+    endString(snippet.size());
+    return faults;
+}
+
+// The limit faults of every snippet, with the request they came from.
+template <class TRequest, class TBuild>
+void ExpectWithinLimits(const std::vector<TRequest>& requests, TBuild build, TTarget target, unsigned seed)
+{
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        for (const std::string& fault : LimitFaults(build(requests[i]), target))
+            ADD_FAILURE() << "request " << i << " (seed " << seed << "): " << fault;
 }
 
 std::string Shell(const std::string& command)
@@ -246,14 +386,22 @@ protected:
     std::vector<TBoxRequest> requests;
 };
 
+// Compiled twice: in C++20, and in C++11 with trigraphs on, as a strict
+// compiler of that time has them; each run must record the exact text.
 TEST_F(CompileOracle, CppSnippetsCompiledByGppShowTheRequestedBox)
 {
     WriteBytes(dir / "oracle.cpp", CppProgram(requests));
-    // Windows-1252 bytes pass through a Latin-1 to Latin-1 conversion unchanged.
-    const std::string build = Shell("g++ -std=c++20 -w -finput-charset=ISO-8859-1 -fexec-charset=ISO-8859-1 -o " +
-                                    Quoted(dir / "oracle") + " " + Quoted(dir / "oracle.cpp") + " 2>&1");
-    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
-    ExpectRecordsMatch(Shell(Quoted(dir / "oracle")));
+    for (const std::string standard : {"-std=c++20", "-std=c++11 -trigraphs"}) {
+        SCOPED_TRACE(standard);
+        // Windows-1252 bytes pass through a Latin-1 to Latin-1 conversion unchanged.
+        const std::string build =
+            Shell("g++ " + standard + " -w -finput-charset=ISO-8859-1 -fexec-charset=ISO-8859-1 -o " +
+                  Quoted(dir / "oracle") + " " + Quoted(dir / "oracle.cpp") + " 2>&1");
+        ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+        ExpectRecordsMatch(Shell(Quoted(dir / "oracle")));
+    }
+    ExpectWithinLimits(requests, BuildCppSnippet, TTarget::Cpp, seed);
+    std::cout << "C++: " << requests.size() << " snippets, compiled by g++ in C++20 and in C++11 with trigraphs\n";
 }
 
 TEST_F(CompileOracle, DelphiSnippetsCompiledByFreePascalShowTheRequestedBox)
@@ -262,6 +410,8 @@ TEST_F(CompileOracle, DelphiSnippetsCompiledByFreePascalShowTheRequestedBox)
     const std::string build = Shell("cd " + Quoted(dir) + " && fpc -Mdelphi -vew oracle.pas 2>&1");
     ASSERT_EQ(build.find("Error"), std::string::npos) << build << "\nseed " << seed << ", files in " << dir;
     ExpectRecordsMatch(Shell(Quoted(dir / "oracle")));
+    ExpectWithinLimits(requests, BuildDelphiSnippet, TTarget::Delphi, seed);
+    std::cout << "Delphi: " << requests.size() << " snippets, compiled by Free Pascal\n";
 }
 
 // ---------------------------------------------------------------- Unicode forms
@@ -335,6 +485,8 @@ std::vector<TUnicodeBoxRequest> UnicodeHardRequests()
         // the basic characters that C's universal character names may not name
         {{u"$@`"}, u"$@`", I::biInformation, {B::bsOk, D::dbFirst}},
         {{manyFaces, std::u16string(3000, u'\u2192')}, manyFaces, I::biInformation, {B::bsOk, D::dbFirst}},
+        // past what any pieces of a Visual C++ literal hold: the Win32 form says so
+        {{std::u16string(33000, u'\u2192')}, u"33,000", I::biExclamation, {B::bsOkCancel, D::dbSecond}},
     };
 }
 
@@ -490,16 +642,21 @@ static TStandInApplication* Application = &TheApplication;
     return source;
 }
 
-// The Win32 form as C: the recorder has the type of MessageBoxW itself, so
-// that each call is checked against the real declaration. The lean windows.h
-// still declares everything a message box needs, in half the compile time.
-std::string Win32CProgram(const std::vector<TUnicodeBoxRequest>& requests)
+// The Win32 form as C, its functions named by the standard it is compiled
+// in. One of the C programs defines the recorder, which has the type of
+// MessageBoxW itself, so that each call is checked against the real
+// declaration. The lean windows.h still declares everything a message box
+// needs, in half the compile time.
+std::string Win32CProgram(const std::vector<TUnicodeBoxRequest>& requests, const std::string& name,
+                          bool definesRecorder)
 {
     std::string source = R"(#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <stdio.h>
 __typeof__(MessageBoxW) RecordMessageBoxW;
-int WINAPI RecordMessageBoxW(HWND Owner, LPCWSTR Text, LPCWSTR Caption, UINT Flags)
+)";
+    if (definesRecorder)
+        source += R"(int WINAPI RecordMessageBoxW(HWND Owner, LPCWSTR Text, LPCWSTR Caption, UINT Flags)
 {
     const WCHAR* p;
     if (Owner != NULL)
@@ -510,35 +667,48 @@ int WINAPI RecordMessageBoxW(HWND Owner, LPCWSTR Text, LPCWSTR Caption, UINT Fla
     printf(" %u\n", Flags);
     return IDOK;
 }
-#define MessageBoxW RecordMessageBoxW
 )";
-    source += SnippetFunctions(SnippetsOf(requests, BuildWin32Snippet), "void CSnippet", "(void)");
+    source += "#define MessageBoxW RecordMessageBoxW\n";
+    source += SnippetFunctions(SnippetsOf(requests, BuildWin32Snippet), "void " + name + "Snippet", "(void)");
     return source;
 }
 
-// The Win32 form as C++, and main, which calls the C and the C++ function of
-// each request in turn.
-std::string Win32CppProgram(const std::vector<TUnicodeBoxRequest>& requests)
+// The Win32 form as C++, its functions named by the standard.
+std::string Win32CppProgram(const std::vector<TUnicodeBoxRequest>& requests, const std::string& name)
 {
     std::string source = R"(#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 extern "C" decltype(MessageBoxW) RecordMessageBoxW;
 #define MessageBoxW RecordMessageBoxW
 )";
-    for (std::size_t i = 0; i < requests.size(); ++i)
-        source += "extern \"C\" void CSnippet" + std::to_string(i) + "(void);\n";
-    source += SnippetFunctions(SnippetsOf(requests, BuildWin32Snippet), "static void CppSnippet", "()");
-    source += R"(#undef MessageBoxW
-int main()
+    source += SnippetFunctions(SnippetsOf(requests, BuildWin32Snippet), "void " + name + "Snippet", "()");
+    return source;
+}
+
+// main calls the function of each request in every C and C++ program, in
+// the order of their names.
+std::string Win32MainProgram(std::size_t requests, const std::vector<std::string>& cNames,
+                             const std::vector<std::string>& cppNames)
+{
+    std::string source = "#define WIN32_LEAN_AND_MEAN\n#include <windows.h>\n";
+    std::string calls;
+    for (std::size_t i = 0; i < requests; ++i) {
+        for (const std::string& name : cNames) {
+            source += "extern \"C\" void " + name + "Snippet" + std::to_string(i) + "(void);\n";
+            calls += "    " + name + "Snippet" + std::to_string(i) + "();\n";
+        }
+        for (const std::string& name : cppNames) {
+            source += "void " + name + "Snippet" + std::to_string(i) + "();\n";
+            calls += "    " + name + "Snippet" + std::to_string(i) + "();\n";
+        }
+    }
+    source += R"(int main()
 {
     // user32's own MessageBoxW is imported too, as the pasted code will import it.
     decltype(&MessageBoxW) volatile realMessageBoxW = &MessageBoxW;
     (void)realMessageBoxW;
 )";
-    for (std::size_t i = 0; i < requests.size(); ++i)
-        source += "    CSnippet" + std::to_string(i) + "();\n    CppSnippet" + std::to_string(i) + "();\n";
-    source += "}\n";
-    return source;
+    return source + calls + "}\n";
 }
 
 // Inside the namespace PromptwrightOracle, MessageBox is the recorder and
@@ -634,44 +804,71 @@ protected:
 
 // Natively wchar_t is 32 bits; -fshort-wchar makes it the 16-bit UTF-16 unit
 // that C++Builder's wchar_t is, so that the run compares the very units that
-// C++Builder's compiler puts into the program. -trigraphs and strict ISO mode
-// refuse what a stricter compiler would. The same program is compiled once
-// more by mingw-w64 against the real windows.h, which the VCL includes and
-// which names the results.
+// C++Builder's compiler puts into the program. Strict ISO mode refuses what a
+// stricter compiler would; the program is compiled and run twice, in C++20
+// and in C++11, both with trigraphs on. It is compiled once more by mingw-w64
+// against the real windows.h, which the VCL includes and which names the
+// results.
 TEST_F(UnicodeCompileOracle, CppBuilderSnippetsCompiledByGppShowTheRequestedBox)
 {
     WriteBytes(dir / "oracle.cpp", CppBuilderProgram(requests));
-    const std::string flags = " -std=c++20 -trigraphs -pedantic-errors -Wall -Wextra ";
-    const std::string build = Shell("g++" + flags + "-fshort-wchar -o " + Quoted(dir / "oracle") + " " +
-                                    Quoted(dir / "oracle.cpp") + " 2>&1");
-    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
-    const std::string windows = Shell("x86_64-w64-mingw32-g++" + flags + "-fsyntax-only " + Quoted(dir / "oracle.cpp") +
-                                      " 2>&1");
+    const std::string strict = " -trigraphs -pedantic-errors -Wall -Wextra ";
+    for (const std::string standard : {"-std=c++20", "-std=c++11"}) {
+        SCOPED_TRACE(standard);
+        const std::string build = Shell("g++ " + standard + strict + "-fshort-wchar -o " + Quoted(dir / "oracle") +
+                                        " " + Quoted(dir / "oracle.cpp") + " 2>&1");
+        ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+        ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1);
+    }
+    const std::string windows = Shell("x86_64-w64-mingw32-g++ -std=c++20" + strict + "-fsyntax-only " +
+                                      Quoted(dir / "oracle.cpp") + " 2>&1");
     ASSERT_EQ(windows, "") << "seed " << seed << ", files in " << dir;
-    ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1);
-    PrintCount("C++Builder Unicode", "one program compiled by g++ and by mingw-w64 g++, run natively");
+    ExpectWithinLimits(requests, BuildCppBuilderUnicodeSnippet, TTarget::CppBuilder, seed);
+    PrintCount("C++Builder Unicode",
+               "one program compiled by g++ in C++20 and in C++11 with trigraphs, each run natively, and by mingw-w64 g++");
 }
 
-// Compiled as C (C11, whose trigraphs are on) and as C++ by mingw-w64 against
-// its own windows.h, linked into one Windows program and run under Wine.
+// Compiled by mingw-w64 against its own windows.h as C, in C11 and in C99
+// (trigraphs on in both), and as C++, in C++20 and in C++11 with trigraphs
+// on; the four linked into one Windows program, run under Wine, which calls
+// each request's four functions in turn.
 TEST_F(UnicodeCompileOracle, Win32SnippetsCompiledAsCAndCppByMingwShowTheRequestedBoxUnderWine)
 {
-    WriteBytes(dir / "oracle_c.c", Win32CProgram(requests));
-    WriteBytes(dir / "oracle_cpp.cpp", Win32CppProgram(requests));
-    const std::string strict = " -pedantic-errors -Wall -Wextra -c ";
+    struct TUnit {
+        std::string Name, Compiler, Flags;
+        bool IsC;
+    };
     // C asks a compiler to take literals of 4,095 characters at least; the
     // long hard texts go past that, as a long message does.
-    const std::string build =
-        Shell("x86_64-w64-mingw32-gcc -std=c11 -Wno-overlength-strings" + strict + "-o " + Quoted(dir / "oracle_c.o") + " " +
-              Quoted(dir / "oracle_c.c") + " 2>&1 && x86_64-w64-mingw32-g++ -std=c++20 -trigraphs" + strict + "-o " +
-              Quoted(dir / "oracle_cpp.o") + " " + Quoted(dir / "oracle_cpp.cpp") +
-              " 2>&1 && x86_64-w64-mingw32-g++ -static -o " + Quoted(dir / "oracle.exe") + " " +
-              Quoted(dir / "oracle_c.o") + " " + Quoted(dir / "oracle_cpp.o") + " 2>&1");
-    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    const TUnit units[] = {
+        {"C11", "x86_64-w64-mingw32-gcc", "-std=c11 -Wno-overlength-strings", true},
+        {"C99", "x86_64-w64-mingw32-gcc", "-std=c99 -Wno-overlength-strings", true},
+        {"Cpp20", "x86_64-w64-mingw32-g++", "-std=c++20 -trigraphs", false},
+        {"Cpp11", "x86_64-w64-mingw32-g++", "-std=c++11 -trigraphs", false},
+    };
+    std::vector<std::string> cNames, cppNames;
+    std::string objects;
+    for (const TUnit& unit : units) {
+        const fs::path source = dir / ("oracle_" + unit.Name + (unit.IsC ? ".c" : ".cpp"));
+        const fs::path object = dir / ("oracle_" + unit.Name + ".o");
+        WriteBytes(source, unit.IsC ? Win32CProgram(requests, unit.Name, cNames.empty())
+                                    : Win32CppProgram(requests, unit.Name));
+        (unit.IsC ? cNames : cppNames).push_back(unit.Name);
+        const std::string build = Shell(unit.Compiler + " " + unit.Flags + " -pedantic-errors -Wall -Wextra -c -o " +
+                                        Quoted(object) + " " + Quoted(source) + " 2>&1");
+        ASSERT_EQ(build, "") << unit.Name << ", seed " << seed << ", files in " << dir;
+        objects += " " + Quoted(object);
+    }
+    WriteBytes(dir / "oracle_main.cpp", Win32MainProgram(requests.size(), cNames, cppNames));
+    const std::string link = Shell("x86_64-w64-mingw32-g++ -std=c++20 -static -o " + Quoted(dir / "oracle.exe") +
+                                   " " + Quoted(dir / "oracle_main.cpp") + objects + " 2>&1");
+    ASSERT_EQ(link, "") << "seed " << seed << ", files in " << dir;
     ExpectRecordsMatch(Shell("bash " + Quoted(fs::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine-run") + " " +
                              Quoted(dir / "oracle.exe")),
-                       2);
-    PrintCount("Win32", "as C and as C++ (two snippets each), one program by mingw-w64, run under Wine");
+                       std::size(units));
+    ExpectWithinLimits(requests, BuildWin32Snippet, TTarget::Win32, seed);
+    PrintCount("Win32", "as C in C11 and C99 and as C++ in C++20 and C++11 with trigraphs (four snippets each), "
+                        "one program by mingw-w64, run under Wine");
 }
 
 TEST_F(UnicodeCompileOracle, CSharpSnippetsCompiledByMonoAgainstWinFormsShowTheRequestedBox)
@@ -682,6 +879,7 @@ TEST_F(UnicodeCompileOracle, CSharpSnippetsCompiledByMonoAgainstWinFormsShowTheR
                                     "oracle.cs 2>&1");
     ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
     ExpectRecordsMatch(Shell("mono " + Quoted(dir / "oracle.exe")), 1);
+    ExpectWithinLimits(requests, BuildCSharpSnippet, TTarget::CSharp, seed);
     PrintCount("C#", "one program compiled by mcs against System.Windows.Forms, run by mono");
 }
 
