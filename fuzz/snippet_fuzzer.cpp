@@ -8,11 +8,14 @@
 // dropped, as the window splits the message at line breaks.
 //
 // For every input: the style word lies between 16 and 579 and is the OR of
-// its parts; the C++ snippet has twelve lines and the Delphi one ten, all but
-// the call line the same as for any other request, none with CR or LF and the
-// Delphi one without Ctrl+Z; and each call line, decoded by the language's
-// own rules, gives back exactly the message lines, the caption and the style
-// word. Any mismatch aborts.
+// its parts; the C++ snippet has twelve lines, its call on the first, and no
+// "??" anywhere (no trigraph can form); the Delphi snippet has its call on as
+// many lines as Delphi's limits need (no literal of more than 255
+// characters, no line of more than 1023), the lines after the first indented
+// by two spaces, then nine lines; all but the call lines the same as for any
+// other request, none with CR or LF and the Delphi one without Ctrl+Z; and
+// each call, decoded by the language's own rules, gives back exactly the
+// message lines, the caption and the style word. Any mismatch aborts.
 #include "BoxStyle.h"
 #include "Snippets.h"
 
@@ -93,8 +96,8 @@ TStyleWord DecodeStyle(std::string_view Rest, std::string_view Ending)
 }
 
 // C++: int Me = Application->MessageBox("<message>","<caption>",<style>);
-// Inside a literal only \" \\ \r and \n may follow a backslash; an unescaped
-// double quote closes it. In the message \n breaks the line.
+// Inside a literal only \" \\ \r \n and \? may follow a backslash; an
+// unescaped double quote closes it. In the message \n breaks the line.
 TDecoded DecodeCpp(std::string_view Line)
 {
     constexpr std::string_view Opening = "int Me = Application->MessageBox(\"";
@@ -115,7 +118,7 @@ TDecoded DecodeCpp(std::string_view Line)
             }
             Require(at < Line.size(), "C++ literal ends in a backslash");
             const char escaped = Line[at++];
-            if (escaped == '"' || escaped == '\\')
+            if (escaped == '"' || escaped == '\\' || escaped == '?')
                 lines.back().push_back(escaped);
             else if (escaped == 'r')
                 lines.back().push_back('\r');
@@ -143,9 +146,10 @@ TDecoded DecodeCpp(std::string_view Line)
 }
 
 // Delphi: case (Application.MessageBox('<message>','<caption>',<style>)) of
-// Inside a literal two apostrophes stand for one; a single one closes it.
-// Literals are joined by +#13+, +#10+ or +#26+, the character of that code;
-// in the message #10 breaks the line.
+// Inside a literal two apostrophes stand for one; a single one closes it,
+// and it holds at most 255 characters. Literals are joined by +, or by +#13+,
+// +#10+ or +#26+, the character of that code; in the message #10 breaks the
+// line.
 TDecoded DecodeDelphi(std::string_view Line)
 {
     constexpr std::string_view Opening = "case (Application.MessageBox('";
@@ -154,7 +158,8 @@ TDecoded DecodeDelphi(std::string_view Line)
 
     // Reads one literal up to and over its closing apostrophe.
     auto literal = [&](std::string& text) {
-        for (;;) {
+        for (std::size_t count = 0;; ++count) {
+            Require(count <= 255, "a Delphi literal of more than 255 characters");
             Require(at < Line.size(), "Delphi literal not closed");
             const char c = Line[at++];
             if (c != '\'') {
@@ -172,6 +177,11 @@ TDecoded DecodeDelphi(std::string_view Line)
         lines.assign(1, std::string());
         literal(lines.back());
         for (;;) {
+            if (Line.substr(at, 2) == "+'") {  // the same text goes on in another literal
+                at += 2;
+                literal(lines.back());
+                continue;
+            }
             const std::string_view join = Line.substr(at, 6);  // +#10+'
             if (join.size() < 6 || join.substr(0, 2) != "+#" || join.substr(4) != "+'")
                 return;
@@ -204,12 +214,27 @@ TDecoded DecodeDelphi(std::string_view Line)
     return decoded;
 }
 
-void CheckSnippet(const TStringList& Snippet, const TStringList& Fixed, std::size_t Size, const TDecoded& Decoded,
-                  const TBoxRequest& Request)
+// The call's lines joined into one: a line after the first is indented by
+// two spaces, which go; none is longer than the limit.
+std::string JoinedCall(const TStringList& Snippet, std::size_t CallLines, std::size_t LineLimit)
 {
-    Require(Snippet.size() == Size && Fixed.size() == Size, "snippet has the wrong number of lines");
-    for (std::size_t i = 1; i < Size; ++i)
-        Require(Snippet[i] == Fixed[i], "a fixed line differs from that of another request");
+    std::string call;
+    for (std::size_t i = 0; i < CallLines; ++i) {
+        Require(Snippet[i].size() <= LineLimit, "a line is longer than the language's limit");
+        Require(i == 0 || Snippet[i].substr(0, 2) == "  ", "a line of the call after the first is not indented");
+        call += i == 0 ? std::string_view(Snippet[i]) : std::string_view(Snippet[i]).substr(2);
+    }
+    return call;
+}
+
+// The snippet's last FixedLines lines are those of any other request.
+void CheckSnippet(const TStringList& Snippet, const TStringList& Fixed, std::size_t FixedLines,
+                  const TDecoded& Decoded, const TBoxRequest& Request)
+{
+    Require(Snippet.size() > FixedLines && Fixed.size() > FixedLines, "snippet has too few lines");
+    for (std::size_t i = 1; i <= FixedLines; ++i)
+        Require(Snippet[Snippet.size() - i] == Fixed[Fixed.size() - i],
+                "a fixed line differs from that of another request");
     for (const std::string& line : Snippet)
         Require(line.find_first_of("\r\n") == std::string::npos, "a snippet line holds CR or LF");
 
@@ -252,12 +277,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
 
     const TStringList cpp = BuildCppSnippet(request);
-    Require(!cpp.empty(), "C++ snippet is empty");
-    CheckSnippet(cpp, FixedCpp, 12, DecodeCpp(cpp[0]), request);
+    Require(cpp.size() == 12, "C++ snippet has the wrong number of lines");
+    CheckSnippet(cpp, FixedCpp, 11, DecodeCpp(cpp[0]), request);
+    for (const std::string& line : cpp)
+        Require(line.find("??") == std::string::npos, "a trigraph may form in the C++ snippet");
 
     const TStringList delphi = BuildDelphiSnippet(request);
-    Require(!delphi.empty(), "Delphi snippet is empty");
-    CheckSnippet(delphi, FixedDelphi, 10, DecodeDelphi(delphi[0]), request);
-    Require(delphi[0].find('\x1A') == std::string::npos, "the Delphi call line holds Ctrl+Z");
+    Require(delphi.size() >= 10, "Delphi snippet has too few lines");
+    const std::string delphiCall = JoinedCall(delphi, delphi.size() - 9, 1023);
+    CheckSnippet(delphi, FixedDelphi, 9, DecodeDelphi(delphiCall), request);
+    Require(delphiCall.find('\x1A') == std::string::npos, "the Delphi call holds Ctrl+Z");
     return 0;
 }
