@@ -32,6 +32,13 @@ void Keep(const std::string& s)
     Sink = Sink + s.size() + static_cast<unsigned char>(s.empty() ? 0 : s[s.size() / 2]);
 }
 
+// A snippet: its call may take several lines (Delphi's, for a long message).
+void Keep(const TStringList& lines)
+{
+    for (const std::string& line : lines)
+        Keep(line);
+}
+
 const char* const Words[] = {"the", "message", "box", "shows", "a", "caption", "and", "several", "lines",
                              "of", "text", "press", "OK", "to", "go", "on", "or", "Cancel", "stop", "file",
                              "saved", "cannot", "be", "opened", "retry", "later", "please", "check", "disk"};
@@ -182,7 +189,7 @@ int main()
                 // Best of the runs, the two taking turns so that both see the same load.
                 double gen = 1e30, floor = 1e30;
                 for (int r = 0; r < repetitions; ++r) {
-                    gen = std::min(gen, Seconds([&] { Keep(lang.Build(request)[0]); }));
+                    gen = std::min(gen, Seconds([&] { Keep(lang.Build(request)); }));
                     floor = std::min(floor, Seconds([&] { Keep(JoinPlain(request.Lines, lang.Separator)); }));
                 }
                 generatorTime[s][l][z] = gen;

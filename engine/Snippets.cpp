@@ -34,8 +34,11 @@ using TEscapes = std::array<TEscape, Count>;
 // written "\?", so that no trigraph forms where a compiler has trigraphs on.
 constexpr TEscapes<5> CppEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\n', "\\n"}, {'?', "?"}}};
 
-// Free Pascal takes Ctrl+Z for the end of the source file.
-constexpr TEscapes<4> DelphiEscapes{{{'\'', "''"}, {'\r', "'+#13+'"}, {'\n', "'+#10+'"}, {'\x1A', "'+#26+'"}}};
+// Inside a Delphi literal the apostrophe is doubled; a carriage return, a
+// line feed and Ctrl+Z, which Free Pascal takes for the end of the source
+// file, are written by their codes between literals (DelphiCodes), so the
+// escaper stops before them.
+constexpr TEscapes<4> DelphiEscapes{{{'\'', "''"}, {'\r', ""}, {'\n', ""}, {'\x1A', ""}}};
 
 // The wide-text languages, C, C++ and C# alike, name these five and write
 // every other character outside printable ASCII by its number.
@@ -162,20 +165,22 @@ private:
 // is copied whole, a stretch with one byte by byte from a table of what each
 // byte becomes. Both go into a block on the stack, appended when full, so
 // that text dense in special bytes costs no call per byte.
-template <std::size_t Count>
+//
+// C and C++ break question-mark pairs: a '?' after a '?' is written "\?".
+// A language whose table writes some bytes as nothing stops before them.
+template <std::size_t Count, bool BreaksQuestionPairs, bool Stops>
 class TEscaper {
 public:
-    constexpr explicit TEscaper(const TEscapes<Count>& Escapes)
-        : Test(Escapes), Table(Escapes, TNumbering::None), BreaksQuestionPairs(Minds(Escapes, '?'))
-    {
-    }
+    constexpr explicit TEscaper(const TEscapes<Count>& Escapes) : Test(Escapes), Table(Escapes, TNumbering::None) {}
 
     std::string_view LineSeparator() const { return Table['\n']; }
 
-    void Append(std::string& Out, std::string_view Literal) const
+    // Appends the text, or its bytes before the first that the language
+    // writes outside a literal (written as nothing in the table), and
+    // returns how many bytes it took.
+    std::size_t Append(std::string& Out, std::string_view Literal) const
     {
         const TSpecialTest<Count> test = Test;  // a copy stays in registers: the block's bytes may alias members
-        const bool breaksQuestionPairs = BreaksQuestionPairs;
         char block[2048];
         std::size_t used = 0;
         // Room for a stretch whose every byte is written as a whole word.
@@ -190,55 +195,55 @@ public:
             used += Size;
         };
         auto escape = [&](const char* From, const char* To) {
-            char previous = From == Literal.data() ? '\0' : From[-1];
             for (; From != To; ++From) {
                 const auto byte = static_cast<unsigned char>(*From);
-                const bool questionPair = breaksQuestionPairs && byte == '?' && previous == '?';
-                previous = static_cast<char>(byte);
-                std::memcpy(block + used, questionPair ? QuestionAfterQuestion.data() : Table.Text[byte].data(),
-                            WordSize);
-                used += questionPair ? 2 : Table.Size[byte];
+                if constexpr (Stops) {
+                    if (Table.Size[byte] == 0)
+                        return From;
+                }
+                if constexpr (BreaksQuestionPairs) {
+                    if (byte == '?' && From != Literal.data() && From[-1] == '?') {
+                        std::memcpy(block + used, "\\?", 2);
+                        used += 2;
+                        continue;
+                    }
+                }
+                std::memcpy(block + used, Table.Text[byte].data(), WordSize);
+                used += Table.Size[byte];
             }
+            return To;
+        };
+        auto stopAt = [&](const char* Stop) {
+            Out.append(block, used);
+            return static_cast<std::size_t>(Stop - Literal.data());
         };
 
         const char* in = Literal.data();
         const char* const end = in + Literal.size();
         for (; end - in >= static_cast<std::ptrdiff_t>(Stretch); in += Stretch) {
             makeRoom();
-            if (test.Holds(in))
-                escape(in, in + Stretch);
-            else
+            if (!test.Holds(in))
                 copy(in, Stretch);
+            else if (const char* stop = escape(in, in + Stretch); stop != in + Stretch)
+                return stopAt(stop);
         }
         // The last bytes, fewer than a stretch, are tested with the text's
         // last stretch where it has one.
         makeRoom();
         if (Literal.size() >= Stretch && !test.Holds(end - Stretch))
             copy(in, static_cast<std::size_t>(end - in));
-        else
-            escape(in, end);
-        Out.append(block, used);
+        else if (const char* stop = escape(in, end); stop != end)
+            return stopAt(stop);
+        return stopAt(end);
     }
 
 private:
-    static constexpr bool Minds(const TEscapes<Count>& Escapes, char Byte)
-    {
-        for (const TEscape& escape : Escapes)
-            if (escape.Byte == Byte)
-                return true;
-        return false;
-    }
-
-    // A word long, as the table's texts, so that it is copied the same way.
-    static constexpr std::array<char, WordSize> QuestionAfterQuestion{'\\', '?'};
-
     TSpecialTest<Count> Test;
     TEscapeTable Table;  // what each byte, by its unsigned value, becomes
-    bool BreaksQuestionPairs;  // C and C++: "??" is written "?\?"
 };
 
-constexpr TEscaper CppEscaper{CppEscapes};
-constexpr TEscaper DelphiEscaper{DelphiEscapes};
+constexpr TEscaper<5, true, false> CppEscaper{CppEscapes};
+constexpr TEscaper<4, false, true> DelphiEscaper{DelphiEscapes};
 
 bool IsAsciiHexDigit(char16_t C)
 {
@@ -341,95 +346,130 @@ std::string BuildCallLine(const std::vector<TText>& Lines, const TText& Caption,
 
 // ------------------------------------------------------------ compilers' limits
 
-// Breaks a call line at the given places (just after a '+' or a ','), as
-// late as each line allows, so that no line is longer than the limit; the
-// lines after the first are indented.
-TStringList BreakLine(std::string_view Line, const std::vector<std::size_t>& Breaks, std::size_t Limit,
-                      std::string_view Indent)
-{
-    TStringList lines;
-    std::size_t start = 0, fits = 0;
-    std::string_view indent;
-    auto cut = [&](std::size_t At) {
-        std::string line;
-        line.reserve(indent.size() + At - start);
-        line.append(indent).append(Line.substr(start, At - start));
-        lines.push_back(std::move(line));
-        start = At;
-        indent = Indent;
-    };
-    for (std::size_t at : Breaks) {
-        if (indent.size() + at - start > Limit && fits > start)
-            cut(fits);
-        fits = at;
-    }
-    if (indent.size() + Line.size() - start > Limit && fits > start)
-        cut(fits);
-    cut(Line.size());
-    return lines;
-}
-
 // Delphi through version 11 refuses a string literal of more than 255
 // characters (E2056) and a source line of more than 1023 (F2069).
 constexpr std::size_t DelphiLiteralLimit = 255;
 constexpr std::size_t DelphiLineLimit = 1023;
 
-// Cuts each literal of a Delphi call line into pieces of at most 255
-// characters, joined by '+', and breaks the line after a '+' or a ',' where
-// it would pass 1023 characters. A call within the limits stays as it is.
-TStringList FitDelphiLimits(std::string Call)
+// The codes of the characters that a Delphi literal cannot hold.
+constexpr TEscape DelphiCodes[] = {{'\r', "#13"}, {'\n', "#10"}, {'\x1A', "#26"}};
+
+const TEscape* CodeOf(char Byte)
 {
-    if (Call.size() <= DelphiLiteralLimit)
-        return {std::move(Call)};
-    std::string fitted;
-    fitted.reserve(Call.size() + Call.size() / 64 + 8);
-    std::vector<std::size_t> breaks;
-    auto cutLiteral = [&] {
-        fitted.append("'+'");
-        breaks.push_back(fitted.size() - 1);
-    };
-    const char* at = Call.data();
-    const char* const end = at + Call.size();
-    while (at != end) {
-        const char c = *at++;
-        fitted.push_back(c);
-        if (c == '+' || c == ',')
-            breaks.push_back(fitted.size());
-        if (c != '\'')
-            continue;
-        // A literal: runs of characters up to the next apostrophe, which is
-        // doubled inside it and closes it alone. Every literal is closed.
-        for (std::size_t room = DelphiLiteralLimit;;) {
-            const auto* quote = static_cast<const char*>(std::memchr(at, '\'', static_cast<std::size_t>(end - at)));
-            for (auto run = static_cast<std::size_t>(quote - at); run > 0;) {
-                if (room == 0) {
-                    cutLiteral();
-                    room = DelphiLiteralLimit;
-                }
-                const std::size_t taken = std::min(run, room);
-                fitted.append(at, taken);
-                at += taken;
-                run -= taken;
-                room -= taken;
+    for (const TEscape& code : DelphiCodes)
+        if (code.Byte == Byte)
+            return &code;
+    return nullptr;
+}
+
+// Writes a Delphi call as it goes, within Delphi's limits: a literal goes
+// on in another, joined by '+', after 255 characters; the call is broken
+// after a '+' or a ',' where a line would pass 1023 characters, each line
+// taking as much as fits, the lines after the first indented by two spaces.
+// A call within the limits is one line, the same as BuildCallLine's.
+class TDelphiCallWriter {
+public:
+    // Text is the size of the message and the caption, for the count of lines.
+    TDelphiCallWriter(std::string_view Opening, std::size_t Text)
+    {
+        Lines.reserve(Text / (DelphiLineLimit / 2) + 1);
+        Lines.push_back(NewLine(Opening));
+    }
+
+    void Append(std::string_view Fixed) { Lines.back().append(Fixed); }
+
+    // Where the call may be broken: the text since the last such place goes
+    // to a line of its own if this line has become too long.
+    void BreakHere()
+    {
+        if (Lines.back().size() > DelphiLineLimit)
+            MoveTailToNewLine();
+        LastBreak = Lines.back().size();
+    }
+
+    void OpenLiteral()
+    {
+        Append("'");
+        Room = DelphiLiteralLimit;
+    }
+
+    void CloseLiteral() { Append("'"); }
+
+    // A character by its code, such as "#10", between two literals: on one
+    // append where the line has room for it.
+    void Code(std::string_view Written)
+    {
+        std::string& line = Lines.back();
+        std::array<char, 16> joined{'\'', '+'};
+        if (Written.size() + 4 <= joined.size() && line.size() + Written.size() + 4 <= DelphiLineLimit) {
+            std::size_t size = 2 + Written.copy(joined.data() + 2, Written.size());
+            joined[size++] = '+';
+            joined[size++] = '\'';
+            line.append(joined.data(), size);
+            LastBreak = line.size() - 1;
+        } else {
+            Append("'+");
+            BreakHere();
+            Append(Written);
+            Append("+");
+            BreakHere();
+            Append("'");
+        }
+        Room = DelphiLiteralLimit;
+    }
+
+    // Text into the open literal.
+    void Text(std::string_view Text)
+    {
+        while (!Text.empty()) {
+            if (const TEscape* code = CodeOf(Text.front())) {
+                Code(code->Written);
+                Text.remove_prefix(1);
+                continue;
             }
-            if (quote + 1 == end || quote[1] != '\'') {
-                fitted.push_back('\'');
-                at = quote + 1;
-                break;
+            if (Room == 0) {
+                Append("'+");
+                BreakHere();
+                OpenLiteral();
             }
-            if (room == 0) {
-                cutLiteral();
-                room = DelphiLiteralLimit;
-            }
-            fitted.append("''");
-            at = quote + 2;
-            --room;
+            const std::size_t taken = DelphiEscaper.Append(Lines.back(), Text.substr(0, Room));
+            Room -= taken;
+            Text.remove_prefix(taken);
         }
     }
-    if (fitted.size() <= DelphiLineLimit)
-        return {std::move(fitted)};
-    return BreakLine(fitted, breaks, DelphiLineLimit, "  ");
-}
+
+    TStringList Finish()
+    {
+        BreakHere();
+        return std::move(Lines);
+    }
+
+private:
+    void MoveTailToNewLine()
+    {
+        std::string& line = Lines.back();
+        if (LastBreak == 0)
+            return;
+        std::string next = NewLine("  ");
+        next.append(line, LastBreak);
+        line.resize(LastBreak);
+        Lines.push_back(std::move(next));
+    }
+
+    // A line has room for the most that is appended before it is broken: a
+    // piece whose every character is an apostrophe, written twice.
+    static std::string NewLine(std::string_view Start)
+    {
+        std::string line;
+        line.reserve(DelphiLineLimit + 2 * DelphiLiteralLimit + 16);
+        line.append(Start);
+        return line;
+    }
+
+    TStringList Lines;
+    std::size_t LastBreak = 0;  // in the last line; 0: none yet
+    std::size_t Room = 0;       // characters the open literal may still take
+};
 
 // How a wide-text form cuts its literals: into pieces of at most so many
 // UTF-16 units and source characters, each piece after the first on a line
@@ -704,9 +744,27 @@ TStringList BuildCppSnippet(const TBoxRequest& Request)
 
 TStringList BuildDelphiSnippet(const TBoxRequest& Request)
 {
-    TStringList snippet = FitDelphiLimits(BuildCallLine(Request.Lines, Request.Caption, StyleWordText(Request.Style),
-                                                        DelphiEscaper,
-                                                        {"case (Application.MessageBox('", "','", "',", ")) of"}));
+    std::size_t text = Request.Caption.size();
+    for (const std::string& line : Request.Lines)
+        text += line.size() + 1;
+    TDelphiCallWriter call("case (Application.MessageBox(", text);
+    call.OpenLiteral();
+    for (std::size_t i = 0; i < Request.Lines.size(); ++i) {
+        if (i != 0)
+            call.Code("#10");
+        call.Text(Request.Lines[i]);
+    }
+    call.CloseLiteral();
+    call.Append(",");
+    call.BreakHere();
+    call.OpenLiteral();
+    call.Text(Request.Caption);
+    call.CloseLiteral();
+    call.Append(",");
+    call.BreakHere();
+    call.Append(StyleWordText(Request.Style));
+    call.Append(")) of");
+    TStringList snippet = call.Finish();
     snippet.reserve(snippet.size() + 9);
     for (const TBranch& branch : Branches)
         snippet.push_back(Concat({"  ", std::to_string(branch.Result), " :   ; // ", branch.DelphiLabel}));
