@@ -351,12 +351,22 @@ std::string BuildCallLine(const std::vector<TText>& Lines, const TText& Caption,
 constexpr std::size_t DelphiLiteralLimit = 255;
 constexpr std::size_t DelphiLineLimit = 1023;
 
-// The codes of the characters that a Delphi literal cannot hold.
-constexpr TEscape DelphiCodes[] = {{'\r', "#13"}, {'\n', "#10"}, {'\x1A', "#26"}};
+// The codes of the characters that a Delphi literal cannot hold, alone and
+// with the joins between the literals before and after.
+struct TDelphiCode {
+    char Byte;
+    std::string_view Code, Joined;
+};
 
-const TEscape* CodeOf(char Byte)
+constexpr TDelphiCode DelphiCodes[] = {
+    {'\r', "#13", "'+#13+'"},
+    {'\n', "#10", "'+#10+'"},
+    {'\x1A', "#26", "'+#26+'"},
+};
+
+const TDelphiCode* CodeOf(char Byte)
 {
-    for (const TEscape& code : DelphiCodes)
+    for (const TDelphiCode& code : DelphiCodes)
         if (code.Byte == Byte)
             return &code;
     return nullptr;
@@ -366,25 +376,29 @@ const TEscape* CodeOf(char Byte)
 // on in another, joined by '+', after 255 characters; the call is broken
 // after a '+' or a ',' where a line would pass 1023 characters, each line
 // taking as much as fits, the lines after the first indented by two spaces.
-// A call within the limits is one line, the same as BuildCallLine's.
+// A call within the limits is one line, the same as BuildCallLine's. The
+// call is written into one string, reserved for the text and a quarter more,
+// and cut into its lines at the end.
 class TDelphiCallWriter {
 public:
-    // Text is the size of the message and the caption, for the count of lines.
+    // Text is the size of the message and the caption.
     TDelphiCallWriter(std::string_view Opening, std::size_t Text)
     {
-        Lines.reserve(Text / (DelphiLineLimit / 2) + 1);
-        Lines.push_back(NewLine(Opening));
+        Call.reserve(Opening.size() + Text + Text / 4 + 64);
+        Call.append(Opening);
     }
 
-    void Append(std::string_view Fixed) { Lines.back().append(Fixed); }
+    void Append(std::string_view Fixed) { Call.append(Fixed); }
 
-    // Where the call may be broken: the text since the last such place goes
-    // to a line of its own if this line has become too long.
+    // Where the call may be broken: the text since the last such place
+    // begins a new line if this line has become too long.
     void BreakHere()
     {
-        if (Lines.back().size() > DelphiLineLimit)
-            MoveTailToNewLine();
-        LastBreak = Lines.back().size();
+        if (LineLength() > DelphiLineLimit && LastBreak > LineStart) {
+            LineEnds.push_back(LastBreak);
+            LineStart = LastBreak;
+        }
+        LastBreak = Call.size();
     }
 
     void OpenLiteral()
@@ -395,22 +409,17 @@ public:
 
     void CloseLiteral() { Append("'"); }
 
-    // A character by its code, such as "#10", between two literals: on one
-    // append where the line has room for it.
-    void Code(std::string_view Written)
+    // A character by its code between two literals, on one append where the
+    // line has room for it.
+    void Code(const TDelphiCode& Code)
     {
-        std::string& line = Lines.back();
-        std::array<char, 16> joined{'\'', '+'};
-        if (Written.size() + 4 <= joined.size() && line.size() + Written.size() + 4 <= DelphiLineLimit) {
-            std::size_t size = 2 + Written.copy(joined.data() + 2, Written.size());
-            joined[size++] = '+';
-            joined[size++] = '\'';
-            line.append(joined.data(), size);
-            LastBreak = line.size() - 1;
+        if (LineLength() + Code.Joined.size() <= DelphiLineLimit) {
+            Call.append(Code.Joined);
+            LastBreak = Call.size() - 1;
         } else {
             Append("'+");
             BreakHere();
-            Append(Written);
+            Append(Code.Code);
             Append("+");
             BreakHere();
             Append("'");
@@ -422,8 +431,8 @@ public:
     void Text(std::string_view Text)
     {
         while (!Text.empty()) {
-            if (const TEscape* code = CodeOf(Text.front())) {
-                Code(code->Written);
+            if (const TDelphiCode* code = CodeOf(Text.front())) {
+                Code(*code);
                 Text.remove_prefix(1);
                 continue;
             }
@@ -432,7 +441,7 @@ public:
                 BreakHere();
                 OpenLiteral();
             }
-            const std::size_t taken = DelphiEscaper.Append(Lines.back(), Text.substr(0, Room));
+            const std::size_t taken = DelphiEscaper.Append(Call, Text.substr(0, Room));
             Room -= taken;
             Text.remove_prefix(taken);
         }
@@ -441,33 +450,32 @@ public:
     TStringList Finish()
     {
         BreakHere();
-        return std::move(Lines);
+        if (LineEnds.empty())
+            return {std::move(Call)};
+        TStringList lines;
+        lines.reserve(LineEnds.size() + 10);
+        LineEnds.push_back(Call.size());
+        std::size_t start = 0;
+        for (std::size_t end : LineEnds) {
+            std::string line;
+            line.reserve(2 + end - start);
+            if (start != 0)
+                line.append("  ");
+            line.append(Call, start, end - start);
+            lines.push_back(std::move(line));
+            start = end;
+        }
+        return lines;
     }
 
 private:
-    void MoveTailToNewLine()
-    {
-        std::string& line = Lines.back();
-        if (LastBreak == 0)
-            return;
-        std::string next = NewLine("  ");
-        next.append(line, LastBreak);
-        line.resize(LastBreak);
-        Lines.push_back(std::move(next));
-    }
+    // The length of the current line, its indent included.
+    std::size_t LineLength() const { return Call.size() - LineStart + (LineEnds.empty() ? 0 : 2); }
 
-    // A line has room for the most that is appended before it is broken: a
-    // piece whose every character is an apostrophe, written twice.
-    static std::string NewLine(std::string_view Start)
-    {
-        std::string line;
-        line.reserve(DelphiLineLimit + 2 * DelphiLiteralLimit + 16);
-        line.append(Start);
-        return line;
-    }
-
-    TStringList Lines;
-    std::size_t LastBreak = 0;  // in the last line; 0: none yet
+    std::string Call;
+    std::vector<std::size_t> LineEnds;  // where each line but the last ends
+    std::size_t LineStart = 0;
+    std::size_t LastBreak = 0;  // where the current line may be broken; LineStart: nowhere yet
     std::size_t Room = 0;       // characters the open literal may still take
 };
 
@@ -751,7 +759,7 @@ TStringList BuildDelphiSnippet(const TBoxRequest& Request)
     call.OpenLiteral();
     for (std::size_t i = 0; i < Request.Lines.size(); ++i) {
         if (i != 0)
-            call.Code("#10");
+            call.Code(DelphiCodes[1]);
         call.Text(Request.Lines[i]);
     }
     call.CloseLiteral();
