@@ -17,11 +17,14 @@ struct TBoxRequest {
 };
 
 // Twelve lines: the call line keeping the result in Me, a switch over the seven
-// Win32 results, and the contact trailer.
+// Win32 results, and the contact trailer. No "??" is written, so that no
+// trigraph forms where a compiler has them on.
 TStringList BuildCppSnippet(const TBoxRequest& Request);
 
-// Ten lines: a case statement on the call's result, the seven results as empty
-// branches, "end;" and the contact trailer.
+// A case statement on the call's result, the seven results as empty
+// branches, "end;" and the contact trailer. The call takes one line, or as
+// many as Delphi's limits need: no string literal of more than 255
+// characters, no line of more than 1023.
 TStringList BuildDelphiSnippet(const TBoxRequest& Request);
 
 // The Unicode forms take the window's wide text: UTF-16, as Windows' own.
@@ -50,9 +53,13 @@ TStringList BuildCppBuilderUnicodeSnippet(const TUnicodeBoxRequest& Request);
 
 // The Win32 API, for C and for C++ alike: a comment on the owner window, then
 // MessageBoxW(NULL, L"...", L"...", MB_ICON... | MB_... | MB_DEFBUTTON...)
-// with all three parts named, and a switch on the named results.
+// with all three parts named, and a switch on the named results. A literal
+// longer than Visual C++ takes in one quoted string goes on in adjacent
+// pieces, each on a line of its own; a text past what any pieces can hold
+// there gets a comment line saying so before the call.
 TStringList BuildWin32Snippet(const TUnicodeBoxRequest& Request);
 
 // C# with WinForms: MessageBox.Show(text, caption, MessageBoxButtons...,
 // MessageBoxIcon..., MessageBoxDefaultButton...) and a switch on DialogResult.
+// A call line longer than C# takes is cut into literals joined by '+'.
 TStringList BuildCSharpSnippet(const TUnicodeBoxRequest& Request);
