@@ -186,10 +186,116 @@ private:
     std::size_t AskedFrom = NotFound, Answer = NotFound;
 };
 
-// The closers of the block comments, shared by everything that reads one text.
-struct TCommentEnds {
-    explicit TCommentEnds(TText Text) : C(Text, u"*/"), Pascal(Text, u"*)"), Brace(Text, u"}") {}
+// The preprocessor's lines (#if, #else, #define ...) and the code that it
+// removes for certain: the branches of #if 0 (#if false in C#), and those
+// after a branch of #if 1 (#if true). A branch under any other condition is
+// kept, as the reader cannot know the condition. Found in one pass over the
+// text; each stretch begins at the '#' of its first line.
+class TRemovedCode {
+public:
+    explicit TRemovedCode(TText Text);
+
+    // The end of the stretch that begins at Pos, or Pos.
+    std::size_t SkipFrom(std::size_t Pos) const
+    {
+        const auto at = std::lower_bound(Stretches.begin(), Stretches.end(), std::pair{Pos, std::size_t{0}});
+        return at != Stretches.end() && at->first == Pos ? at->second : Pos;
+    }
+
+private:
+    std::vector<std::pair<std::size_t, std::size_t>> Stretches;  // [begin, end), in order
+};
+
+TRemovedCode::TRemovedCode(TText Text)
+{
+    struct TBranch {
+        bool Removed;  // this branch is removed
+        bool Taken;    // a branch of the condition is known to be taken
+    };
+    std::vector<TBranch> open;
+    std::size_t outermostRemoved = NotFound;  // the first removed branch of the stack
+    std::size_t stretchBegin = NotFound;
+    for (std::size_t line = 0; line < Text.size();) {
+        std::size_t pos = line;
+        while (pos < Text.size() && (Text[pos] == u' ' || Text[pos] == u'\t'))
+            ++pos;
+        // The line's end, past the continuations of a directive.
+        std::size_t end = pos;
+        while (end < Text.size() && !IsLineEnd(Text[end]))
+            ++end;
+        const bool directive = pos < Text.size() && Text[pos] == u'#';
+        while (directive && end < Text.size() && end > pos && Text[end - 1] == u'\\') {
+            end += Text[end] == u'\r' && end + 1 < Text.size() && Text[end + 1] == u'\n' ? 2 : 1;
+            while (end < Text.size() && !IsLineEnd(Text[end]))
+                ++end;
+        }
+        const std::size_t next = end + (end < Text.size() ? 1 : 0);
+        line = next < Text.size() && Text[end] == u'\r' && Text[next] == u'\n' ? next + 1 : next;
+        if (!directive)
+            continue;
+
+        std::size_t word = pos + 1;
+        while (word < end && (Text[word] == u' ' || Text[word] == u'\t'))
+            ++word;
+        std::size_t wordEnd = word;
+        while (wordEnd < end && IsIdentifierChar(Text[wordEnd]))
+            ++wordEnd;
+        if (wordEnd == word || IsDigit(Text[word]))
+            continue;  // Pascal's #13 and the like: no directive
+        const TText name = Text.substr(word, wordEnd - word);
+
+        // The condition of #if and #elif, when it is a constant.
+        std::size_t condition = wordEnd, conditionEnd = end;
+        while (condition < end && IsBlank(Text[condition]))
+            ++condition;
+        if (const std::size_t comment = Text.substr(condition, end - condition).find(u"//"); comment != NotFound)
+            conditionEnd = condition + comment;
+        while (conditionEnd > condition && IsBlank(Text[conditionEnd - 1]))
+            --conditionEnd;
+        const TText value = Text.substr(condition, conditionEnd - condition);
+        const bool isFalse = value == u"0" || value == u"false";
+        const bool isTrue = value == u"1" || value == u"true";
+
+        const bool removedBefore = outermostRemoved != NotFound;
+        if (SameWord(name, "if", false) || SameWord(name, "ifdef", false) || SameWord(name, "ifndef", false)) {
+            const bool isIf = SameWord(name, "if", false);
+            open.push_back({isIf && isFalse, isIf && isTrue});
+            if (open.back().Removed && outermostRemoved == NotFound)
+                outermostRemoved = open.size() - 1;
+        } else if (!open.empty() && (SameWord(name, "elif", false) || SameWord(name, "else", false))) {
+            TBranch& branch = open.back();
+            const bool isElse = SameWord(name, "else", false);
+            branch.Removed = branch.Taken || (!isElse && isFalse);
+            branch.Taken = branch.Taken || (!isElse && isTrue);
+            if (branch.Removed && outermostRemoved == NotFound)
+                outermostRemoved = open.size() - 1;
+            else if (!branch.Removed && outermostRemoved == open.size() - 1)
+                outermostRemoved = NotFound;
+        } else if (!open.empty() && SameWord(name, "endif", false)) {
+            if (outermostRemoved == open.size() - 1)
+                outermostRemoved = NotFound;
+            open.pop_back();
+        }
+        const bool removedAfter = outermostRemoved != NotFound;
+
+        if (!removedBefore)
+            stretchBegin = pos;
+        if (!removedAfter)
+            Stretches.emplace_back(stretchBegin, end);
+    }
+    if (outermostRemoved != NotFound)
+        Stretches.emplace_back(stretchBegin, Text.size());
+}
+
+// What is passed over in one text, shared by everything that reads it: the
+// closers of the block comments, and the code the preprocessor removes.
+struct TPassedOver {
+    explicit TPassedOver(TText Text)
+        : C(Text, u"*/"), Pascal(Text, u"*)"), Brace(Text, u"}"), Preprocessor(Text)
+    {
+    }
     TNextOccurrence C, Pascal, Brace;
+    TRemovedCode Preprocessor;
 };
 
 // ---------------------------------------------------------------- tokens
@@ -213,6 +319,8 @@ enum class TKind {
     PascalString,    // '...' in Pascal
     CharCode,        // #13, #$0D
     Verbatim,        // @"..." in C#
+    Interpolated,    // $"..." in C#
+    InterpolatedVerbatim,  // $@"..." or @$"..." in C#
     Punct,           // one character, or -> and ::
     UnclosedLiteral,
     UnclosedComment,
@@ -228,8 +336,8 @@ struct TToken {
 // only C or only Pascal has.
 class TLexer {
 public:
-    TLexer(TText Text, std::size_t Begin, std::size_t Limit, TDialect Dialect, TCommentEnds& CommentEnds)
-        : Text(Text), Limit(Limit), CommentEnds(CommentEnds), State{Begin, Dialect}
+    TLexer(TText Text, std::size_t Begin, std::size_t Limit, TDialect Dialect, TPassedOver& PassedOver)
+        : Text(Text), Limit(Limit), PassedOver(PassedOver), State{Begin, Dialect}
     {
     }
 
@@ -309,16 +417,19 @@ private:
                 while (pos < Limit && !IsLineEnd(Text[pos]))
                     ++pos;
             } else if (c == u'/' && next == u'*') {
-                if (!SkipTo(CommentEnds.C.From(pos + 2), 2))
+                if (!SkipTo(PassedOver.C.From(pos + 2), 2))
                     return false;
+            } else if (const std::size_t removed = c == u'#' ? PassedOver.Preprocessor.SkipFrom(pos) : pos;
+                       removed != pos) {
+                pos = std::min(removed, Limit);
             } else if (c == u'{' && MayBePascal(State.Dialect)) {
-                if (!SkipTo(CommentEnds.Brace.From(pos + 1), 1))
+                if (!SkipTo(PassedOver.Brace.From(pos + 1), 1))
                     return false;
                 State.Dialect = TDialect::Pascal;
             } else if (c == u'(' && next == u'*' && MayBePascal(State.Dialect)) {
                 // In C, "(*p)" is no comment: an undecided call takes it for
                 // one only when it closes.
-                if (!SkipTo(CommentEnds.Pascal.From(pos + 2), 2)) {
+                if (!SkipTo(PassedOver.Pascal.From(pos + 2), 2)) {
                     if (State.Dialect == TDialect::Pascal)
                         return false;
                     return true;
@@ -388,6 +499,11 @@ private:
                 dialect = TDialect::C;
             return Literal(TKind::CString, begin, pos, u'"', false, false);
         }
+        if (dialect == TDialect::CSharp && c == u'$' && next == u'"')
+            return Literal(TKind::Interpolated, begin, pos + 1, u'"', false, false);
+        if (dialect == TDialect::CSharp && ((c == u'$' && next == u'@') || (c == u'@' && next == u'$')) &&
+            At(pos + 2) == u'"')
+            return Literal(TKind::InterpolatedVerbatim, begin, pos + 2, u'"', true, true);
         if (c == u'@' && next == u'"' && dialect != TDialect::Pascal)
             return Literal(TKind::Verbatim, begin, pos + 1, u'"', true, true);
         if (c == u'\'') {
@@ -423,7 +539,7 @@ private:
 
     TText Text;
     std::size_t Limit;
-    TCommentEnds& CommentEnds;
+    TPassedOver& PassedOver;
     TState State;
     bool Peeked = false;
     TToken PeekedToken;
@@ -448,9 +564,9 @@ std::size_t EndOfLine(TText Text, std::size_t Pos)
 }
 
 // A call name followed by a parenthesis, or MessageBox.Show followed by one.
-std::optional<TCall> CallAt(TText Text, std::size_t NameBegin, std::size_t NameEnd, TCommentEnds& CommentEnds)
+std::optional<TCall> CallAt(TText Text, std::size_t NameBegin, std::size_t NameEnd, TPassedOver& PassedOver)
 {
-    TLexer after(Text, NameEnd, Text.size(), TDialect::Unknown, CommentEnds);  // comments of either language
+    TLexer after(Text, NameEnd, Text.size(), TDialect::Unknown, PassedOver);  // comments of either language
     const TToken t = after.Next();
     const bool wide = LowerAscii(Text[NameEnd - 1]) != u'a';
     if (t.Kind == TKind::Punct && Text[t.Begin] == u'(') {
@@ -473,28 +589,63 @@ std::optional<TCall> CallAt(TText Text, std::size_t NameBegin, std::size_t NameE
     return std::nullopt;
 }
 
+// Whether the "//" at Pos is that of a web address (http://), not a comment.
+bool IsWebAddress(TText Text, std::size_t Pos)
+{
+    if (Pos == 0 || Text[Pos - 1] != u':')
+        return false;
+    std::size_t scheme = Pos - 1;
+    while (scheme > 0 && IsIdentifierChar(Text[scheme - 1]))
+        --scheme;
+    const TText name = Text.substr(scheme, Pos - 1 - scheme);
+    for (std::string_view known : {"http", "https", "ftp", "file"})
+        if (SameWord(name, known, true))
+            return true;
+    return false;
+}
+
+bool IsAsciiLetter(char16_t C)
+{
+    return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z');
+}
+
+// Which comments the finder passes over: those of C, C++ and C# (// and
+// /* */), or Pascal's too ({ } and (* *)), which are code in C.
+enum class TCommentRules { C, Pascal };
+
 // The first MessageBox, MessageBoxA or MessageBoxW (any letter case, as
-// Pascal allows) that is called. Line comments, closed block comments and
-// string literals that close on their line are passed over, so that neither
-// a call commented out nor a name in a string is taken for the call.
-std::optional<TCall> FindCall(TText Text, TCommentEnds& CommentEnds)
+// Pascal allows) that is called. Line comments, closed block comments, the
+// code that the preprocessor removes and string literals that close on
+// their line are passed over, so that neither a call commented out nor a
+// name in a string is taken for the call.
+std::optional<TCall> FindCall(TText Text, TPassedOver& PassedOver, TCommentRules Rules)
 {
     const std::size_t n = Text.size();
-    std::size_t plainUntil = 0;  // a double quote before here found no partner: it opens nothing
+    std::size_t plainUntil = 0;  // a quote before here found no partner: it opens nothing
     for (std::size_t pos = 0; pos < n;) {
         const char16_t c = Text[pos];
         const char16_t next = pos + 1 < n ? Text[pos + 1] : u'\0';
-        if (c == u'/' && next == u'/' && (pos == 0 || Text[pos - 1] != u':')) {  // not the one of "http://"
+        if (c == u'/' && next == u'/' && !IsWebAddress(Text, pos)) {
             pos = EndOfLine(Text, pos);
             continue;
         }
         if (c == u'/' && next == u'*') {
-            const std::size_t closer = CommentEnds.C.From(pos + 2);
+            const std::size_t closer = PassedOver.C.From(pos + 2);
             pos = closer != NotFound ? closer + 2 : pos + 2;
             continue;
         }
+        if (Rules == TCommentRules::Pascal && (c == u'{' || (c == u'(' && next == u'*'))) {
+            const std::size_t closer = c == u'{' ? PassedOver.Brace.From(pos + 1) : PassedOver.Pascal.From(pos + 2);
+            pos = closer != NotFound ? closer + (c == u'{' ? 1 : 2) : pos + 1;
+            continue;
+        }
+        if (c == u'#') {
+            const std::size_t removed = PassedOver.Preprocessor.SkipFrom(pos);
+            pos = removed != pos ? removed : pos + 1;
+            continue;
+        }
         if (c == u'"' && pos >= plainUntil) {
-            const bool verbatim = pos > 0 && Text[pos - 1] == u'@';
+            const bool verbatim = (pos > 0 && Text[pos - 1] == u'@') || (pos > 1 && Text[pos - 2] == u'@');
             std::size_t i = pos + 1;
             while (i < n && Text[i] != u'"' && (verbatim || !IsLineEnd(Text[i])))
                 i += !verbatim && Text[i] == u'\\' && i + 1 < n && !IsLineEnd(Text[i + 1]) ? 2 : 1;
@@ -506,8 +657,23 @@ std::optional<TCall> FindCall(TText Text, TCommentEnds& CommentEnds)
             }
             continue;
         }
-        if (c == u'\'' && next == u'"' && pos + 2 < n && Text[pos + 2] == u'\'') {  // the C character '"'
-            pos += 3;
+        // A Pascal string or a C character: up to the next quote on the line
+        // (Pascal's doubled quote closes one string and opens the next). An
+        // apostrophe between letters (it's) is prose; '\'' is a C character.
+        if (c == u'\'' && pos >= plainUntil && !(pos > 0 && IsAsciiLetter(Text[pos - 1]) && IsAsciiLetter(next))) {
+            if (next == u'\\' && pos + 3 < n && Text[pos + 3] == u'\'') {
+                pos += 4;
+                continue;
+            }
+            std::size_t i = pos + 1;
+            while (i < n && Text[i] != u'\'' && !IsLineEnd(Text[i]))
+                ++i;
+            if (i < n && Text[i] == u'\'') {
+                pos = i + 1;
+            } else {
+                plainUntil = EndOfLine(Text, pos);
+                ++pos;
+            }
             continue;
         }
         if (IsIdentifierChar(c)) {
@@ -517,7 +683,7 @@ std::optional<TCall> FindCall(TText Text, TCommentEnds& CommentEnds)
             const TText word = Text.substr(pos, end - pos);
             if (SameWord(word, "MessageBox", true) || SameWord(word, "MessageBoxA", true) ||
                 SameWord(word, "MessageBoxW", true)) {
-                if (std::optional<TCall> call = CallAt(Text, pos, end, CommentEnds))
+                if (std::optional<TCall> call = CallAt(Text, pos, end, PassedOver))
                     return call;
             }
             pos = end;
@@ -536,10 +702,10 @@ struct TArgument {
 
 // The arguments up to the closing parenthesis, split at the commas outside
 // nested brackets and literals. Also settles the dialect of a bare call.
-std::vector<TArgument> SplitArguments(TText Text, const TCall& Call, TCommentEnds& CommentEnds, TDialect& Dialect)
+std::vector<TArgument> SplitArguments(TText Text, const TCall& Call, TPassedOver& PassedOver, TDialect& Dialect)
 {
-    const std::size_t most = Call.CSharp ? 5 : 4;
-    TLexer lexer(Text, Call.ArgumentsBegin, Text.size(), Call.Dialect, CommentEnds);
+    const std::size_t most = Call.CSharp ? 10 : 4;
+    TLexer lexer(Text, Call.ArgumentsBegin, Text.size(), Call.Dialect, PassedOver);
     std::vector<TArgument> arguments;
     std::size_t begin = Call.ArgumentsBegin, depth = 0;
     bool empty = true;  // no token since the opening parenthesis
@@ -567,8 +733,8 @@ std::vector<TArgument> SplitArguments(TText Text, const TCall& Call, TCommentEnd
                 } else if (c == u',' && depth == 0) {
                     arguments.push_back({begin, t.Begin});
                     if (arguments.size() == most)
-                        Refuse(Call.CSharp ? "MessageBox.Show has more than 5 arguments: its options and help cannot "
-                                             "be shown by Promptwright"
+                        Refuse(Call.CSharp ? "MessageBox.Show has more than 10 arguments: none of its overloads "
+                                             "takes more"
                                            : "The call has more than 4 arguments: a message box takes an owner, a "
                                              "text, a caption and flags");
                     begin = t.End;
@@ -582,6 +748,36 @@ std::vector<TArgument> SplitArguments(TText Text, const TCall& Call, TCommentEnd
         }
         empty = false;
     }
+}
+
+// The language a call's arguments settle on, read up to its closing
+// parenthesis or up to what ends the reading there.
+TDialect SettledDialect(TText Text, const TCall& Call, TPassedOver& PassedOver)
+{
+    TLexer lexer(Text, Call.ArgumentsBegin, Text.size(), Call.Dialect, PassedOver);
+    for (int depth = 0;;) {
+        const TToken t = lexer.Next();
+        if (t.Kind == TKind::End || t.Kind == TKind::UnclosedComment || t.Kind == TKind::UnclosedLiteral)
+            return lexer.Dialect();
+        const TText source = lexer.Source(t);
+        if (t.Kind != TKind::Punct)
+            continue;
+        if (source == u"(")
+            ++depth;
+        else if ((source == u")" && depth-- == 0) || source == u";")
+            return lexer.Dialect();
+    }
+}
+
+// Pascal's comments are code in C ({ } a block, (* a dereference). The call
+// found with them passed over is the one when it is Pascal; otherwise the
+// text is read as C, C++ or C#.
+std::optional<TCall> FindFirstCall(TText Text, TPassedOver& PassedOver)
+{
+    std::optional<TCall> call = FindCall(Text, PassedOver, TCommentRules::Pascal);
+    if (call && SettledDialect(Text, *call, PassedOver) == TDialect::Pascal)
+        return call;
+    return FindCall(Text, PassedOver, TCommentRules::C);
 }
 
 // ---------------------------------------------------------------- literals
@@ -602,9 +798,9 @@ enum class TWidth { Narrow, Wide };
 // and the macros and typecasts that only change a literal's type.
 class TLiteralReader {
 public:
-    TLiteralReader(TText Text, TArgument Argument, TDialect Dialect, TCommentEnds& CommentEnds, bool MacrosAreWide,
+    TLiteralReader(TText Text, TArgument Argument, TDialect Dialect, TPassedOver& PassedOver, bool MacrosAreWide,
                    std::string_view Role)
-        : Text(Text), Argument(Argument), Lexer(Text, Argument.Begin, Argument.End, Dialect, CommentEnds),
+        : Text(Text), Argument(Argument), Lexer(Text, Argument.Begin, Argument.End, Dialect, PassedOver),
           MacrosAreWide(MacrosAreWide), Role(Role)
     {
     }
@@ -686,6 +882,7 @@ private:
         if (Lexer.PeekIsPunct(u")")) {
             Lexer.Next();
             if (Lexer.PeekIs(TKind::CString) || Lexer.PeekIs(TKind::WideCString) || Lexer.PeekIs(TKind::Verbatim) ||
+                Lexer.PeekIs(TKind::Interpolated) || Lexer.PeekIs(TKind::InterpolatedVerbatim) ||
                 Lexer.PeekIs(TKind::Identifier) || Lexer.PeekIsPunct(u"("))
                 return true;
         }
@@ -714,6 +911,14 @@ private:
         case TKind::Verbatim:
             Lexer.Next();
             DecodeDoubled(source.substr(2, source.size() - 3), u'"', Out);
+            return true;
+        case TKind::Interpolated:
+            Lexer.Next();
+            DecodeCSharp(WithoutHoles(source.substr(2, source.size() - 3), true), Out);
+            return true;
+        case TKind::InterpolatedVerbatim:
+            Lexer.Next();
+            DecodeDoubled(WithoutHoles(source.substr(3, source.size() - 4), false), u'"', Out);
             return true;
         case TKind::PascalString:
             Lexer.Next();
@@ -886,6 +1091,29 @@ private:
         }
     }
 
+    // The body of a C# interpolated string that has no holes, its braces
+    // undoubled; a hole makes it no literal. Escapes (when the string has
+    // them) are left for the decoder.
+    std::u16string WithoutHoles(TText Body, bool Escapes)
+    {
+        std::u16string body;
+        for (std::size_t i = 0; i < Body.size(); ++i) {
+            const char16_t c = Body[i];
+            if (Escapes && c == u'\\') {
+                body.append(Body.substr(i, 2));
+                ++i;
+            } else if (c == u'{' || c == u'}') {
+                if (i + 1 >= Body.size() || Body[i + 1] != c)
+                    NotALiteral();
+                body.push_back(c);
+                ++i;
+            } else {
+                body.push_back(c);
+            }
+        }
+        return body;
+    }
+
     // A Pascal literal, or a C# verbatim one: the quote doubled inside.
     static void DecodeDoubled(TText Body, char16_t Quote, std::u16string& Out)
     {
@@ -1051,8 +1279,8 @@ void DecodeStyle(TStyleWord Style, const TNaming& Naming, TReadCall& Call)
 // in parentheses as deep as they go. Computed as the compiler would.
 class TFlagsReader {
 public:
-    TFlagsReader(TText Text, TArgument Argument, TDialect Dialect, TCommentEnds& CommentEnds)
-        : Text(Text), Argument(Argument), Lexer(Text, Argument.Begin, Argument.End, Dialect, CommentEnds),
+    TFlagsReader(TText Text, TArgument Argument, TDialect Dialect, TPassedOver& PassedOver)
+        : Text(Text), Argument(Argument), Lexer(Text, Argument.Begin, Argument.End, Dialect, PassedOver),
           Pascal(Dialect == TDialect::Pascal)
     {
     }
@@ -1118,9 +1346,20 @@ private:
         const TText source = Lexer.Source(t);
         if (t.Kind == TKind::Number)
             return ReadNumber(source);
-        if (t.Kind == TKind::Identifier)
+        if (t.Kind == TKind::Identifier) {
+            if (!Pascal && SameWord(source, "static_cast", false) && Lexer.PeekIsPunct(u"<")) {
+                while (!Lexer.PeekIsPunct(u">") && !Lexer.PeekIs(TKind::End))
+                    Lexer.Next();
+                Lexer.Next();
+                return ReadCastOperand(Depth);
+            }
+            if (Lexer.PeekIsPunct(u"(") && IsIntegerType(source))
+                return ReadCastOperand(Depth);
             return ReadConstant(source);
+        }
         if (t.Kind == TKind::Punct && source == u"(") {
+            if (SkipCast())
+                return ReadTerm(Depth + 1);
             const std::uint64_t value = ReadExpression(Depth + 1);
             if (!Lexer.PeekIsPunct(u")"))
                 NotConstant();
@@ -1128,6 +1367,51 @@ private:
             return value;
         }
         NotConstant();
+    }
+
+    // Just after '(' in C: takes a cast to an integer type, such as (UINT) or
+    // (unsigned int), when a term follows it. Else takes nothing.
+    bool SkipCast()
+    {
+        if (Pascal || !Lexer.PeekIs(TKind::Identifier))
+            return false;
+        const TLexer::TState mark = Lexer.Mark();
+        while (Lexer.PeekIs(TKind::Identifier))
+            Lexer.Next();
+        if (Lexer.PeekIsPunct(u")")) {
+            Lexer.Next();
+            if (Lexer.PeekIs(TKind::Number) || Lexer.PeekIs(TKind::Identifier) || Lexer.PeekIsPunct(u"("))
+                return true;
+        }
+        Lexer.Reset(mark);
+        return false;
+    }
+
+    // The integer types that a functional cast or a Pascal typecast names:
+    // UINT(...), Cardinal(...).
+    bool IsIntegerType(TText Name) const
+    {
+        static constexpr std::string_view Types[] = {"UINT",     "DWORD",   "ULONG",    "LONG",     "INT",
+                                                     "int",      "unsigned", "long",    "UINT32",   "uint32_t",
+                                                     "Cardinal", "LongWord", "LongInt", "Integer",  "NativeUInt",
+                                                     "NativeInt"};
+        for (std::string_view type : Types)
+            if (SameWord(Name, type, Pascal))
+                return true;
+        return false;
+    }
+
+    // The expression in parentheses after a cast's name.
+    std::uint64_t ReadCastOperand(int Depth)
+    {
+        if (!Lexer.PeekIsPunct(u"("))
+            NotConstant();
+        Lexer.Next();
+        const std::uint64_t value = ReadExpression(Depth + 1);
+        if (!Lexer.PeekIsPunct(u")"))
+            NotConstant();
+        Lexer.Next();
+        return value;
     }
 
     // C: 64, 0x40, 0100 (octal), with u, U, l, L after. Pascal: 64, $40.
@@ -1170,7 +1454,9 @@ private:
         for (const TConstant& c : Win32Constants) {
             if (!SameWord(Name, c.Name, Pascal))
                 continue;
-            if (c.Group != TFlagGroup::Other) {
+            // MB_OK and MB_DEFBUTTON1 add nothing, so they stand beside any
+            // button set or default button.
+            if (c.Group != TFlagGroup::Other && c.Value != 0) {
                 std::optional<std::pair<std::string, TStyleWord>>& seen = Seen[static_cast<std::size_t>(c.Group)];
                 if (seen && seen->second != c.Value) {
                     static constexpr std::string_view What[] = {"Two button sets: ", "Two icons: ",
@@ -1191,30 +1477,56 @@ private:
     std::array<std::optional<std::pair<std::string, TStyleWord>>, 3> Seen;
 };
 
+// A C# argument that names a member: the last two names of a dotted chain,
+// such as MessageBoxButtons and YesNo in System.Windows.Forms.MessageBoxButtons.YesNo.
+struct TMemberName {
+    TText Type, Member;
+};
+
+std::optional<TMemberName> MemberNamed(TText Text, TArgument Argument, TPassedOver& PassedOver)
+{
+    TLexer lexer(Text, Argument.Begin, Argument.End, TDialect::CSharp, PassedOver);
+    TMemberName name;
+    if (!lexer.PeekIs(TKind::Identifier))
+        return std::nullopt;
+    name.Member = lexer.Source(lexer.Next());
+    while (lexer.PeekIsPunct(u".")) {
+        lexer.Next();
+        if (!lexer.PeekIs(TKind::Identifier))
+            return std::nullopt;
+        name.Type = name.Member;
+        name.Member = lexer.Source(lexer.Next());
+    }
+    if (!lexer.PeekIs(TKind::End))
+        return std::nullopt;
+    return name;
+}
+
+// Whether a C# argument is the single word Word (false, true, null).
+bool IsWord(TText Text, TArgument Argument, TPassedOver& PassedOver, std::string_view Word)
+{
+    TLexer lexer(Text, Argument.Begin, Argument.End, TDialect::CSharp, PassedOver);
+    return lexer.PeekIsWord(Word, false) && (lexer.Next(), lexer.PeekIs(TKind::End));
+}
+
+bool IsMemberOf(TText Text, TArgument Argument, TPassedOver& PassedOver, std::string_view Type)
+{
+    const std::optional<TMemberName> name = MemberNamed(Text, Argument, PassedOver);
+    return name && SameWord(name->Type, Type, false);
+}
+
 // One C# enum argument: MessageBoxButtons.YesNo, or fully qualified.
-TStyleWord ReadEnumArgument(TText Text, TArgument Argument, TCommentEnds& CommentEnds, std::string_view Type,
+TStyleWord ReadEnumArgument(TText Text, TArgument Argument, TPassedOver& PassedOver, std::string_view Type,
                             const TEnumMember* Members, std::size_t Count)
 {
-    TLexer lexer(Text, Argument.Begin, Argument.End, TDialect::CSharp, CommentEnds);
-    TText type, member;
-    bool chain = lexer.PeekIs(TKind::Identifier);
-    if (chain)
-        member = lexer.Source(lexer.Next());
-    while (chain && lexer.PeekIsPunct(u".")) {
-        lexer.Next();
-        chain = lexer.PeekIs(TKind::Identifier);
-        if (chain) {
-            type = member;
-            member = lexer.Source(lexer.Next());
-        }
-    }
-    if (!chain || !lexer.PeekIs(TKind::End) || !SameWord(type, Type, false))
+    const std::optional<TMemberName> name = MemberNamed(Text, Argument, PassedOver);
+    if (!name || !SameWord(name->Type, Type, false))
         Refuse("The argument is not a " + std::string(Type) + " member: " +
                Quoted(Text.substr(Argument.Begin, Argument.End - Argument.Begin)));
     for (std::size_t i = 0; i < Count; ++i)
-        if (SameWord(member, Members[i].Name, false))
+        if (SameWord(name->Member, Members[i].Name, false))
             return Members[i].Value;
-    Refuse("Unknown constant " + std::string(Type) + "." + Utf8(member.substr(0, 60)));
+    Refuse("Unknown constant " + std::string(Type) + "." + Utf8(name->Member.substr(0, 60)));
 }
 
 std::vector<std::u16string> SplitLines(std::u16string_view Text)
@@ -1239,25 +1551,188 @@ std::vector<std::u16string> SplitLines(std::u16string_view Text)
 constexpr std::string_view NoIconNote =
     "Promptwright's boxes always carry an icon; the call names none, so the icon choice was left as it is.";
 
-TReadCall ReadCall(TText Text, const TCall& Call, TCommentEnds& CommentEnds)
+// Whether a C# argument is a text that the reader reads, or begins as one
+// (a literal that it then refuses is a text all the same).
+bool IsText(TText Text, TArgument Argument, TPassedOver& PassedOver)
+{
+    TLexer lexer(Text, Argument.Begin, Argument.End, TDialect::CSharp, PassedOver);
+    if (lexer.PeekIs(TKind::CString) || lexer.PeekIs(TKind::Verbatim) || lexer.PeekIs(TKind::Interpolated) ||
+        lexer.PeekIs(TKind::InterpolatedVerbatim))
+        return true;
+    try {
+        TLiteralReader(Text, Argument, TDialect::CSharp, PassedOver, true, "text").Read();
+        return true;
+    } catch (const TCannotRead&) {
+        return false;
+    }
+}
+
+// The arguments of MessageBox.Show by what they are, given in order or by name.
+enum TShowSlot : std::size_t {
+    OwnerSlot,
+    TextSlot,
+    CaptionSlot,
+    ButtonsSlot,
+    IconSlot,
+    DefaultButtonSlot,
+    OptionsSlot,
+    HelpSlot,
+    HelpTopicSlot,
+    HelpParameterSlot,
+    SlotCount
+};
+
+struct TShowParameter {
+    std::string_view Name;
+    TShowSlot Slot;
+};
+constexpr TShowParameter ShowParameters[] = {
+    {"owner", OwnerSlot},     {"text", TextSlot},           {"caption", CaptionSlot},      {"buttons", ButtonsSlot},
+    {"icon", IconSlot},       {"defaultButton", DefaultButtonSlot}, {"options", OptionsSlot}, {"displayHelpButton", HelpSlot},
+    {"helpFilePath", HelpSlot}, {"navigator", HelpTopicSlot}, {"keyword", HelpTopicSlot},  {"param", HelpParameterSlot}};
+constexpr std::string_view ShowSlotNames[] = {"owner",   "text",    "caption", "buttons",    "icon",
+                                              "default button", "options", "help", "help topic", "help parameter"};
+
+using TShowArguments = std::array<std::optional<TArgument>, SlotCount>;
+
+// Which argument of MessageBox.Show is which. Named arguments say; an
+// argument in order is the owner, or the text when the call has no owner.
+// The call has one when its buttons come fourth, or, with no buttons to
+// tell, when its first argument is no literal (this, an owner's name).
+TShowArguments ArrangeShowArguments(TText Text, const std::vector<TArgument>& Arguments, TPassedOver& PassedOver)
+{
+    TShowArguments slots;
+    std::vector<std::pair<TText, TArgument>> named;
+    std::vector<TArgument> inOrder;
+    for (const TArgument& argument : Arguments) {
+        TLexer lexer(Text, argument.Begin, argument.End, TDialect::CSharp, PassedOver);
+        const TToken name = lexer.Next();
+        if (name.Kind == TKind::Identifier && lexer.PeekIsPunct(u":"))
+            named.emplace_back(lexer.Source(name), TArgument{lexer.Next().End, argument.End});
+        else
+            inOrder.push_back(argument);
+    }
+    auto isNamed = [&](std::string_view Name) {
+        return std::any_of(named.begin(), named.end(), [&](const auto& n) { return SameWord(n.first, Name, false); });
+    };
+    bool owner = false;
+    if (isNamed("text"))
+        owner = !inOrder.empty() && !IsText(Text, inOrder[0], PassedOver);
+    else if (!isNamed("owner") && inOrder.size() >= 2) {
+        if (inOrder.size() >= 3 && IsMemberOf(Text, inOrder[2], PassedOver, "MessageBoxButtons"))
+            owner = false;
+        else if (inOrder.size() >= 4 && IsMemberOf(Text, inOrder[3], PassedOver, "MessageBoxButtons"))
+            owner = true;
+        else
+            owner = !IsText(Text, inOrder[0], PassedOver);
+    }
+    auto place = [&](TShowSlot Slot, TArgument Argument) {
+        if (slots[Slot])
+            Refuse("The " + std::string(ShowSlotNames[Slot]) + " is given twice");
+        slots[Slot] = Argument;
+    };
+    for (std::size_t i = 0; i < inOrder.size(); ++i)
+        place(static_cast<TShowSlot>(owner ? i : i + 1), inOrder[i]);
+    for (const auto& [name, value] : named) {
+        const auto parameter = std::find_if(std::begin(ShowParameters), std::end(ShowParameters),
+                                            [&](const TShowParameter& p) { return SameWord(name, p.Name, false); });
+        if (parameter == std::end(ShowParameters))
+            Refuse("MessageBox.Show has no argument named " + Utf8(name.substr(0, 60)));
+        place(parameter->Slot, value);
+    }
+    return slots;
+}
+
+constexpr TEnumMember CSharpOptions[] = {{"DefaultDesktopOnly", 0x20000},
+                                         {"RightAlign", 0x80000},
+                                         {"RtlReading", 0x100000},
+                                         {"ServiceNotification", 0x200000}};
+
+// MessageBox.Show's options: none (0, or (MessageBoxOptions)0) is all that
+// the window shows; members joined by '|' are named in the refusal.
+void ReadNoOptions(TText Text, TArgument Argument, TPassedOver& PassedOver)
+{
+    TLexer lexer(Text, Argument.Begin, Argument.End, TDialect::CSharp, PassedOver);
+    auto notOptions = [&] {
+        Refuse("The argument is not a MessageBoxOptions member: " +
+               Quoted(Text.substr(Argument.Begin, Argument.End - Argument.Begin)));
+    };
+    if (lexer.PeekIsPunct(u"(")) {  // a cast
+        lexer.Next();
+        TText type;
+        while (lexer.PeekIs(TKind::Identifier) || lexer.PeekIsPunct(u".")) {
+            const TToken t = lexer.Next();
+            if (t.Kind == TKind::Identifier)
+                type = lexer.Source(t);
+        }
+        if (!SameWord(type, "MessageBoxOptions", false) || !lexer.PeekIsPunct(u")"))
+            notOptions();
+        lexer.Next();
+    }
+    std::string names;
+    for (;;) {
+        const TToken t = lexer.Next();
+        if (t.Kind == TKind::Number && lexer.Source(t) == u"0") {
+            // adds nothing
+        } else if (t.Kind == TKind::Identifier) {
+            TText type, member = lexer.Source(t);
+            while (lexer.PeekIsPunct(u".")) {
+                lexer.Next();
+                if (!lexer.PeekIs(TKind::Identifier))
+                    notOptions();
+                type = member;
+                member = lexer.Source(lexer.Next());
+            }
+            if (!SameWord(type, "MessageBoxOptions", false))
+                notOptions();
+            const auto known = std::find_if(std::begin(CSharpOptions), std::end(CSharpOptions),
+                                            [&](const TEnumMember& m) { return SameWord(member, m.Name, false); });
+            if (known == std::end(CSharpOptions))
+                Refuse("Unknown constant MessageBoxOptions." + Utf8(member.substr(0, 60)));
+            names += (names.empty() ? "" : ", ") + std::string("MessageBoxOptions.") + std::string(known->Name) +
+                     " (" + Hex(known->Value) + ")";
+        } else {
+            notOptions();
+        }
+        if (lexer.PeekIs(TKind::End))
+            break;
+        if (!lexer.PeekIsPunct(u"|"))
+            notOptions();
+        lexer.Next();
+    }
+    if (!names.empty())
+        Refuse(names + " cannot be shown by Promptwright");
+}
+
+TReadCall ReadCall(TText Text, const TCall& Call, TPassedOver& PassedOver)
 {
     TDialect dialect = Call.Dialect;
-    const std::vector<TArgument> arguments = SplitArguments(Text, Call, CommentEnds, dialect);
+    const std::vector<TArgument> arguments = SplitArguments(Text, Call, PassedOver, dialect);
     const std::size_t count = arguments.size();
     if (Call.CSharp ? count < 1 : count < 2)
         Refuse("The call has " + std::to_string(count) + (count == 1 ? " argument" : " arguments") +
                (Call.CSharp ? ": MessageBox.Show needs at least a text" : ": a message box needs a text and a caption"));
 
-    // Win32 calls take an owner first; the VCL's and the C# ones do not.
-    const std::size_t first = !Call.CSharp && count == 4 ? 1 : 0;
-    auto literal = [&](std::size_t Index, std::string_view Role) {
-        return TLiteralReader(Text, arguments[Index], dialect, CommentEnds, Call.TextMacrosAreWide, Role).Read();
+    // Win32 calls take an owner first; the VCL's do not; C#'s may.
+    TShowArguments slots;
+    if (Call.CSharp) {
+        slots = ArrangeShowArguments(Text, arguments, PassedOver);
+        if (!slots[TextSlot])
+            Refuse("MessageBox.Show needs at least a text");
+    } else {
+        const std::size_t first = count == 4 ? 1 : 0;
+        slots[TextSlot] = arguments[first];
+        if (count > first + 1)
+            slots[CaptionSlot] = arguments[first + 1];
+    }
+    auto literal = [&](TArgument Argument, std::string_view Role) {
+        return TLiteralReader(Text, Argument, dialect, PassedOver, Call.TextMacrosAreWide, Role).Read();
     };
 
     TReadCall read{};
-    const std::u16string text = literal(first, "text");
-    if (count > first + 1) {
-        read.Caption = literal(first + 1, "caption");
+    const std::u16string text = literal(*slots[TextSlot], "text");
+    if (slots[CaptionSlot]) {
+        read.Caption = literal(*slots[CaptionSlot], "caption");
         if (read.Caption.find_first_of(u"\r\n") != std::u16string::npos)
             Refuse("The caption holds a line break: Promptwright's caption is one line");
     }
@@ -1265,19 +1740,25 @@ TReadCall ReadCall(TText Text, const TCall& Call, TCommentEnds& CommentEnds)
 
     TStyleWord style = 0;  // MB_OK when the flags are left out
     if (Call.CSharp) {
-        if (count > 2)
-            style |= ReadEnumArgument(Text, arguments[2], CommentEnds, "MessageBoxButtons", CSharpButtons,
+        if (slots[ButtonsSlot])
+            style |= ReadEnumArgument(Text, *slots[ButtonsSlot], PassedOver, "MessageBoxButtons", CSharpButtons,
                                       std::size(CSharpButtons));
-        if (count > 3)
-            style |= ReadEnumArgument(Text, arguments[3], CommentEnds, "MessageBoxIcon", CSharpIcons,
+        if (slots[IconSlot])
+            style |= ReadEnumArgument(Text, *slots[IconSlot], PassedOver, "MessageBoxIcon", CSharpIcons,
                                       std::size(CSharpIcons));
-        if (count > 4)
-            style |= ReadEnumArgument(Text, arguments[4], CommentEnds, "MessageBoxDefaultButton", CSharpDefaults,
-                                      std::size(CSharpDefaults));
+        if (slots[DefaultButtonSlot])
+            style |= ReadEnumArgument(Text, *slots[DefaultButtonSlot], PassedOver, "MessageBoxDefaultButton",
+                                      CSharpDefaults, std::size(CSharpDefaults));
         DecodeStyle(style, CSharpNaming, read);
+        if (slots[OptionsSlot])
+            ReadNoOptions(Text, *slots[OptionsSlot], PassedOver);
+        const bool helpButton =
+            (slots[HelpSlot] && !IsWord(Text, *slots[HelpSlot], PassedOver, "false")) || slots[HelpTopicSlot] || slots[HelpParameterSlot];
+        if (helpButton)
+            Refuse("The Help button cannot be shown by Promptwright");
     } else {
-        if (count > first + 2)
-            style = TFlagsReader(Text, arguments[first + 2], dialect, CommentEnds).Read();
+        if (const std::size_t flags = count == 4 ? 3 : 2; count > flags)
+            style = TFlagsReader(Text, arguments[flags], dialect, PassedOver).Read();
         DecodeStyle(style, Win32Naming, read);
     }
     if (!read.Icon)
@@ -1310,12 +1791,12 @@ std::u16string Windows1252ToUnicode(std::string_view Text)
 TCallReading ReadMessageBoxCall(std::u16string_view ClipboardText)
 {
     try {
-        TCommentEnds commentEnds(ClipboardText);
-        const std::optional<TCall> call = FindCall(ClipboardText, commentEnds);
+        TPassedOver passedOver(ClipboardText);
+        const std::optional<TCall> call = FindFirstCall(ClipboardText, passedOver);
         if (!call)
             return TReadRefusal{"No message-box call found: Promptwright reads MessageBox(...), "
                                 "Application->MessageBox(...), Application.MessageBox(...) and MessageBox.Show(...)"};
-        return ReadCall(ClipboardText, *call, commentEnds);
+        return ReadCall(ClipboardText, *call, passedOver);
     } catch (const TCannotRead& e) {
         return TReadRefusal{e.Message};
     } catch (const std::bad_alloc&) {
