@@ -211,11 +211,17 @@ TShowArguments ArrangeShowArguments(TText Text, const std::vector<TArgument>& Ar
             Refuse("The " + std::string(ShowSlotNames[Slot]) + " is given twice");
         slots[Slot] = Argument;
     };
-    for (std::size_t i = 0; i < inOrder.size(); ++i)
-        place(static_cast<TShowSlot>(owner ? i : i + 1), inOrder[i]);
+    for (std::size_t i = 0; i < inOrder.size(); ++i) {
+        const std::size_t slot = owner ? i : i + 1;
+        if (slot >= SlotCount)
+            Refuse("MessageBox.Show has more arguments than any of its overloads takes");
+        place(static_cast<TShowSlot>(slot), inOrder[i]);
+    }
     for (const auto& [name, value] : named) {
-        const auto parameter = std::find_if(std::begin(ShowParameters), std::end(ShowParameters),
-                                            [&](const TShowParameter& p) { return SameWord(name, p.Name, false); });
+        const TText parameterName = name;  // a lambda may not take a structured binding in C++20
+        const auto parameter =
+            std::find_if(std::begin(ShowParameters), std::end(ShowParameters),
+                         [&](const TShowParameter& p) { return SameWord(parameterName, p.Name, false); });
         if (parameter == std::end(ShowParameters))
             Refuse("MessageBox.Show has no argument named " + Utf8(name.substr(0, 60)));
         place(parameter->Slot, value);
