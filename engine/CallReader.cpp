@@ -14,7 +14,11 @@ namespace CallReading {
 
 namespace {
 
-std::vector<std::u16string> SplitLines(std::u16string_view Text)
+// The lines that line breaks separate, as the message box shows a text: CR
+// LF, a bare CR and a bare LF each stand between two lines, so a final line
+// break has an empty line after it; an empty text has none. (A memo's lines
+// follow vcl's SplitTerminatedLines instead.)
+std::vector<std::u16string> SplitSeparatedLines(std::u16string_view Text)
 {
     std::vector<std::u16string> lines;
     if (Text.empty())
@@ -69,7 +73,7 @@ TReadCall ReadCall(TText Text, const TCall& Call, TPassedOver& PassedOver)
         if (read.Caption.find_first_of(u"\r\n") != std::u16string::npos)
             Refuse("The caption holds a line break: Promptwright's caption is one line");
     }
-    read.Lines = SplitLines(text);
+    read.Lines = SplitSeparatedLines(text);
 
     TShownStyle shown;
     if (Call.CSharp) {
