@@ -66,8 +66,11 @@ enum class TCommentRules { C, Pascal };
 // code that the preprocessor removes and string literals that close on
 // their line are passed over, so that neither a call commented out nor a
 // name in a string is taken for the call.
-std::optional<TCall> FindCall(TText Text, TPassedOver& PassedOver, TCommentRules Rules)
+// PassedPascalComment tells whether a Pascal comment was passed over before
+// the call, or in the whole text when none was found.
+std::optional<TCall> FindCall(TText Text, TPassedOver& PassedOver, TCommentRules Rules, bool& PassedPascalComment)
 {
+    PassedPascalComment = false;
     const std::size_t n = Text.size();
     std::size_t plainUntil = 0;  // a quote before here found no partner: it opens nothing
     for (std::size_t pos = 0; pos < n;) {
@@ -84,6 +87,7 @@ std::optional<TCall> FindCall(TText Text, TPassedOver& PassedOver, TCommentRules
         }
         if (Rules == TCommentRules::Pascal && (c == u'{' || (c == u'(' && next == u'*'))) {
             const std::size_t closer = c == u'{' ? PassedOver.Brace.From(pos + 1) : PassedOver.Pascal.From(pos + 2);
+            PassedPascalComment = PassedPascalComment || closer != NotFound;
             pos = closer != NotFound ? closer + (c == u'{' ? 1 : 2) : pos + 1;
             continue;
         }
@@ -165,10 +169,12 @@ TDialect SettledDialect(TText Text, const TCall& Call, TPassedOver& PassedOver)
 
 std::optional<TCall> FindFirstCall(TText Text, TPassedOver& PassedOver)
 {
-    std::optional<TCall> call = FindCall(Text, PassedOver, TCommentRules::Pascal);
-    if (call && SettledDialect(Text, *call, PassedOver) == TDialect::Pascal)
+    bool passedPascalComment = false;
+    std::optional<TCall> call = FindCall(Text, PassedOver, TCommentRules::Pascal, passedPascalComment);
+    // With no Pascal comment passed over, C's rules find the same call.
+    if (!passedPascalComment || (call && SettledDialect(Text, *call, PassedOver) == TDialect::Pascal))
         return call;
-    return FindCall(Text, PassedOver, TCommentRules::C);
+    return FindCall(Text, PassedOver, TCommentRules::C, passedPascalComment);
 }
 
 }  // namespace CallReading

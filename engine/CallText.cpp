@@ -9,18 +9,6 @@ void Refuse(std::string Message)
     throw TCannotRead{std::move(Message)};
 }
 
-bool SameWord(TText Text, std::string_view Word, bool IgnoreCase)
-{
-    if (Text.size() != Word.size())
-        return false;
-    for (std::size_t i = 0; i < Word.size(); ++i) {
-        const char16_t a = Text[i], b = static_cast<unsigned char>(Word[i]);
-        if (IgnoreCase ? LowerAscii(a) != LowerAscii(b) : a != b)
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
 void AppendUtf8(std::string& Out, char32_t C)

@@ -66,7 +66,17 @@ inline constexpr char16_t LowerAscii(char16_t C)
 }
 
 // Text against an ASCII word, exactly or in any letter case.
-bool SameWord(TText Text, std::string_view Word, bool IgnoreCase);
+inline bool SameWord(TText Text, std::string_view Word, bool IgnoreCase)
+{
+    if (Text.size() != Word.size())
+        return false;
+    for (std::size_t i = 0; i < Word.size(); ++i) {
+        const char16_t a = Text[i], b = static_cast<unsigned char>(Word[i]);
+        if (IgnoreCase ? LowerAscii(a) != LowerAscii(b) : a != b)
+            return false;
+    }
+    return true;
+}
 
 // UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string Utf8(TText Text);
