@@ -9,6 +9,7 @@
 #pragma once
 
 #include "BoxStyle.h"
+#include "Windows1252.h"  // what single-byte snippets hold, as the clipboard gives it
 
 #include <optional>
 #include <string>
@@ -41,11 +42,3 @@ using TCallReading = std::variant<TReadCall, TReadRefusal>;
 // \u, \U, wide escapes and #nnn above 255 are code points. _T and TEXT count
 // as wide elsewhere, as in a Unicode build. Never throws; linear in the text.
 TCallReading ReadMessageBoxCall(std::u16string_view ClipboardText);
-
-// The character that a Windows-1252 byte stands for. The five bytes that the
-// code page leaves undefined stand for the code point of the same number, as
-// Windows converts them.
-char16_t Windows1252ToUnicode(unsigned char Byte);
-// Windows-1252 text as Unicode, byte by byte: what a single-byte snippet
-// becomes on the clipboard.
-std::u16string Windows1252ToUnicode(std::string_view Text);

@@ -608,28 +608,16 @@ struct TNamed {
     std::string_view In(TNames Names) const { return Names == TNames::Win32 ? Win32 : CSharp; }
 };
 
-struct TIconNames {
-    TBoxIcon Icon;
-    TNamed Name;
-};
-
-constexpr TIconNames IconNames[] = {
-    {TBoxIcon::biInformation, {"MB_ICONINFORMATION", "MessageBoxIcon.Information"}},
-    {TBoxIcon::biExclamation, {"MB_ICONEXCLAMATION", "MessageBoxIcon.Exclamation"}},
-    {TBoxIcon::biQuestion, {"MB_ICONQUESTION", "MessageBoxIcon.Question"}},
-    {TBoxIcon::biStop, {"MB_ICONSTOP", "MessageBoxIcon.Stop"}},
-};
-
-struct TDefaultButtonNames {
-    TDefaultButton Default;
-    TNamed Name;
-};
-
-constexpr TDefaultButtonNames DefaultButtonNames[] = {
-    {TDefaultButton::dbFirst, {"MB_DEFBUTTON1", "MessageBoxDefaultButton.Button1"}},
-    {TDefaultButton::dbSecond, {"MB_DEFBUTTON2", "MessageBoxDefaultButton.Button2"}},
-    {TDefaultButton::dbThird, {"MB_DEFBUTTON3", "MessageBoxDefaultButton.Button3"}},
-};
+// The names that the Unicode forms write for a choice, from the one table of
+// the flags' names; a value outside the enumeration has none.
+template <class TChoice>
+const TFlagName& WrittenName(TFlagGroup Group, TChoice Choice, const char* What)
+{
+    if (const TFlagName* flag = WrittenFlag(Group, static_cast<TStyleWord>(Choice)))
+        return *flag;
+    throw std::invalid_argument(std::string("no such ") + What + ": " +
+                                std::to_string(static_cast<TStyleWord>(Choice)));
+}
 
 // Indexed by the result code less one.
 constexpr TNamed ResultNames[] = {
@@ -642,23 +630,18 @@ static_assert(std::size(ResultNames) == BoxResult::No && BoxResult::Ok == 1);
 // The results a button set can give, in the order of its buttons: a box
 // with OK alone answers IDOK even to Escape, and one without Cancel cannot
 // be closed otherwise than by its buttons.
-struct TButtonSetNames {
+struct TButtonSetResults {
     TButtonSet Buttons;
-    TNamed Name;
     std::array<int, 3> Results;  // 0 past the last
 };
 
-constexpr TButtonSetNames ButtonSetNames[] = {
-    {TButtonSet::bsOk, {"MB_OK", "MessageBoxButtons.OK"}, {BoxResult::Ok}},
-    {TButtonSet::bsOkCancel, {"MB_OKCANCEL", "MessageBoxButtons.OKCancel"}, {BoxResult::Ok, BoxResult::Cancel}},
-    {TButtonSet::bsAbortRetryIgnore,
-     {"MB_ABORTRETRYIGNORE", "MessageBoxButtons.AbortRetryIgnore"},
-     {BoxResult::Abort, BoxResult::Retry, BoxResult::Ignore}},
-    {TButtonSet::bsYesNoCancel,
-     {"MB_YESNOCANCEL", "MessageBoxButtons.YesNoCancel"},
-     {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}},
-    {TButtonSet::bsYesNo, {"MB_YESNO", "MessageBoxButtons.YesNo"}, {BoxResult::Yes, BoxResult::No}},
-    {TButtonSet::bsRetryCancel, {"MB_RETRYCANCEL", "MessageBoxButtons.RetryCancel"}, {BoxResult::Retry, BoxResult::Cancel}},
+constexpr TButtonSetResults ButtonSetResults[] = {
+    {TButtonSet::bsOk, {BoxResult::Ok}},
+    {TButtonSet::bsOkCancel, {BoxResult::Ok, BoxResult::Cancel}},
+    {TButtonSet::bsAbortRetryIgnore, {BoxResult::Abort, BoxResult::Retry, BoxResult::Ignore}},
+    {TButtonSet::bsYesNoCancel, {BoxResult::Yes, BoxResult::No, BoxResult::Cancel}},
+    {TButtonSet::bsYesNo, {BoxResult::Yes, BoxResult::No}},
+    {TButtonSet::bsRetryCancel, {BoxResult::Retry, BoxResult::Cancel}},
 };
 
 // The entry of a table for a choice; a value outside the enumeration has none.
@@ -691,10 +674,9 @@ struct TUnicodeForm {
 
 std::string StyleText(const TUnicodeBoxRequest& Request, TStyleForm Form)
 {
-    const TNamed& icon = EntryFor(IconNames, &TIconNames::Icon, Request.Icon, "icon").Name;
-    const TNamed& buttons = EntryFor(ButtonSetNames, &TButtonSetNames::Buttons, Request.Cell.Buttons, "button set").Name;
-    const TNamed& defaultButton =
-        EntryFor(DefaultButtonNames, &TDefaultButtonNames::Default, Request.Cell.Default, "default button").Name;
+    const TFlagName& icon = WrittenName(TFlagGroup::Icon, Request.Icon, "icon");
+    const TFlagName& buttons = WrittenName(TFlagGroup::Buttons, Request.Cell.Buttons, "button set");
+    const TFlagName& defaultButton = WrittenName(TFlagGroup::DefaultButton, Request.Cell.Default, "default button");
     switch (Form) {
     case TStyleForm::Number:
         return StyleWordText(ComposeBoxStyle(Request.Icon, Request.Cell));
@@ -725,7 +707,8 @@ TStringList BuildUnicodeSnippet(const TUnicodeBoxRequest& Request, const TUnicod
     }
     snippet.emplace_back("switch (Me)");
     snippet.emplace_back("{");
-    for (int result : EntryFor(ButtonSetNames, &TButtonSetNames::Buttons, Request.Cell.Buttons, "button set").Results)
+    for (int result :
+         EntryFor(ButtonSetResults, &TButtonSetResults::Buttons, Request.Cell.Buttons, "button set").Results)
         if (result != 0)
             snippet.push_back(Concat({"  case ", ResultNames[result - 1].In(Form.Names), ": break;"}));
     snippet.emplace_back("}");

@@ -284,14 +284,14 @@ void TForm1::TestAndCode(TCodeForm Form)
         const std::string caption = Edit1->Text();
         Application->MessageBox(message, caption, style);
         busy.emplace();
-        snippet = (*singleByte)({SplitLines(message), caption, style});
+        snippet = (*singleByte)({SplitTerminatedLines(message), caption, style});
     } else {
         const std::wstring message = Memo1->WideText();
         const std::wstring caption = Edit1->WideText();
         Application->MessageBox(message, caption, style);
         busy.emplace();
         TUnicodeLines lines;
-        for (const std::wstring& line : SplitLines(message))
+        for (const std::wstring& line : SplitTerminatedLines(message))
             lines.push_back(Utf16(line));
         snippet = std::get<TUnicodeSnippetBuilder>(Form)({std::move(lines), Utf16(caption), icon, cell.value_or(PlainOk)});
     }

@@ -1,5 +1,5 @@
-// The main window: the message box being composed, the two commands and the
-// output pane. Its layout is the form description Unit1.dfm.
+// The main window: the message box being composed, the five code commands,
+// the reading of a call from the clipboard and the output pane. Its layout is the form description Unit1.dfm.
 #pragma once
 
 #include "Buttons.h"

@@ -135,12 +135,12 @@ std::vector<std::basic_string<TChar>> SplitTextLines(std::basic_string_view<TCha
 
 }  // namespace
 
-std::vector<std::string> SplitLines(std::string_view Text)
+std::vector<std::string> SplitTerminatedLines(std::string_view Text)
 {
     return SplitTextLines(Text);
 }
 
-std::vector<std::wstring> SplitLines(std::wstring_view Text)
+std::vector<std::wstring> SplitTerminatedLines(std::wstring_view Text)
 {
     return SplitTextLines(Text);
 }

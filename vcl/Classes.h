@@ -122,8 +122,9 @@ private:
 };
 
 
-// Splits a text into lines: CR LF, a bare CR and a bare LF each end a line;
-// the empty line after a final line break is not a line, so an empty text has
-// none.
-std::vector<std::string> SplitLines(std::string_view Text);
-std::vector<std::wstring> SplitLines(std::wstring_view Text);
+// The lines that line breaks end, as a memo's lines are read from its text:
+// CR LF, a bare CR and a bare LF each end a line, so a final line break adds
+// no empty line after it, and an empty text has none. (The call reader's
+// SplitSeparatedLines follows the message box's rule instead.)
+std::vector<std::string> SplitTerminatedLines(std::string_view Text);
+std::vector<std::wstring> SplitTerminatedLines(std::wstring_view Text);

@@ -66,7 +66,7 @@ std::string TMemoLines::Get(int Index) const
 std::vector<std::string> TMemoLines::Lines() const
 {
     Flush();
-    return SplitLines(memo_.Text());
+    return SplitTerminatedLines(memo_.Text());
 }
 
 void TMemoLines::Clear()

@@ -1,4 +1,4 @@
-// The two commands: the test display they show and the snippet they leave in
+// The two single-byte commands, C++ and Delphi: the test display they show and the snippet they leave in
 // the output pane, selected and focused, for the choices and texts the user
 // makes. Expected snippets come from the engine for the same request.
 #include "PromptwrightTest.h"

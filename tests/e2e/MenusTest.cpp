@@ -1,6 +1,6 @@
 // The menu bar, end to end: its menus and keys as another process reads them;
 // every item and key sets the same choice as the speed buttons, and the
-// reverse; both commands, the help and the About box from the keyboard alone,
+// reverse; the C++ and Delphi commands, the help and the About box from the keyboard alone,
 // from a fresh window that never sees the mouse.
 #include "AccessibleClient.h"
 #include "MenuReader.h"

@@ -48,7 +48,7 @@ std::string StandardButtonCaption(int Id)
 
 const char* ToString(Command c) { return c == Command::Cpp ? "Test and Code C++" : "Test and Code Delphi"; }
 
-TStringList MessageLines(const std::string& MemoText) { return SplitLines(MemoText); }
+TStringList MessageLines(const std::string& MemoText) { return SplitTerminatedLines(MemoText); }
 
 std::string PaneText(const TStringList& Snippet)
 {

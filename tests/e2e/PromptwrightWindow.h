@@ -61,9 +61,9 @@ enum class Command { Cpp, Delphi };
 const char* ToString(Command c);
 
 // The request a command builds from the message memo's whole text: its lines
-// as the memo splits them (SplitLines of the window layer: CR LF, a bare CR
-// and a bare LF each end a line; the empty line after a final line break is
-// left out).
+// as the memo splits them (SplitTerminatedLines of the window layer: CR LF, a
+// bare CR and a bare LF each end a line; the empty line after a final line
+// break is left out).
 TStringList MessageLines(const std::string& MemoText);
 // The output pane's whole text after a command: each line of the snippet
 // followed by CR LF.

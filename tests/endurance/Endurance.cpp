@@ -284,7 +284,7 @@ std::string FirstDifference(const std::string& Actual, const std::string& Expect
 // ---------------------------------------------------------------- large messages
 
 // 20,000 lines of 48 characters and CR LF: 1,000,000 bytes. The lines carry
-// what both generators must escape (double quotes, backslashes, apostrophes,
+// what the C++ and Delphi generators must escape (double quotes, backslashes, apostrophes,
 // e-acute) and differ from one another, so that a lost or repeated line shows.
 std::string MegabyteIn20000Lines()
 {

@@ -1,6 +1,6 @@
 // Large messages, end to end: a megabyte in 20,000 lines, 100,000 short
 // lines, one line of a million characters. Each is pasted into the message
-// memo as a user pastes it, then both commands run: the test display comes up
+// memo as a user pastes it, then the C++ and Delphi commands run: the test display comes up
 // with the caption and the button, closes with its default button, and the
 // pane holds the exact snippet, all of it selected, with the focus. The
 // snippet is read back through the clipboard (Ctrl+C), as the user takes it:

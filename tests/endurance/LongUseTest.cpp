@@ -202,7 +202,7 @@ TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
         }
 
         // The icon is told from the screen's pixels, which costs a little:
-        // on the two commands after each change and every 5th.
+        // on the C++ and Delphi commands after each change and every 5th.
         const bool withIcon = n % 10 == 0 || n % 10 == 1 || n % 5 == 0;
         ASSERT_NO_FATAL_FAILURE(RunByKeyboard(n % 2 == 1 ? Command::Cpp : Command::Delphi, now, withIcon));
 

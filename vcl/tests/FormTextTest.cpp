@@ -84,7 +84,7 @@ TEST(ParseFormText, MalformedTextsAreReadErrorsNamingTheLine)
     }
 }
 
-TEST(SplitLines, CrLfBareCrAndBareLfEachEndALineAndTheFinalBreakAddsNone)
+TEST(SplitTerminatedLines, CrLfBareCrAndBareLfEachEndALineAndTheFinalBreakAddsNone)
 {
     struct Case {
         std::string Text;
@@ -103,7 +103,7 @@ TEST(SplitLines, CrLfBareCrAndBareLfEachEndALineAndTheFinalBreakAddsNone)
         {std::string(10000, 'x') + "\r\ny", {std::string(10000, 'x'), "y"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SplitLines(c.Text), c.Lines) << testing::PrintToString(c.Text);
+        EXPECT_EQ(SplitTerminatedLines(c.Text), c.Lines) << testing::PrintToString(c.Text);
 }
 
 }  // namespace

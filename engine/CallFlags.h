@@ -1,0 +1,34 @@
+// The flags of a message-box call and the style word they make: the flags
+// argument of a Win32 or VCL call, computed as the compiler would, and a
+// style word decoded into what the window shows. The names are those of the
+// one table of flags (BoxFlags.h).
+#pragma once
+
+#include "BoxStyle.h"
+#include "CallArguments.h"
+
+#include <optional>
+#include <string_view>
+
+namespace CallReading {
+
+// How refusals name the flags: as windows.h or as WinForms does.
+enum class TFlagSyntax { Win32, CSharp };
+
+// The first name of a value of a group in a syntax; empty when it has none.
+std::string_view FlagNameOf(TFlagGroup Group, TStyleWord Value, TFlagSyntax Syntax);
+
+// Numbers and MB_ constants joined by '|' and '+' (C), or by 'or' and '+'
+// (Pascal, in any letter case), in parentheses and casts as deep as they go.
+TStyleWord ReadFlags(TText Text, TArgument Argument, TDialect Dialect, TPassedOver& PassedOver);
+
+// The style word as the window shows it: the icon (or none) and a grid cell.
+struct TShownStyle {
+    std::optional<TBoxIcon> Icon;
+    TGridCell Cell;
+};
+
+// Refuses what the window cannot show, naming it in the syntax of the call.
+TShownStyle DecodeStyle(TStyleWord Style, TFlagSyntax Syntax);
+
+}  // namespace CallReading

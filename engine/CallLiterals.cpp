@@ -1,0 +1,379 @@
+#include "CallLiterals.h"
+
+#include "Windows1252.h"
+
+#include <algorithm>
+
+namespace CallReading {
+
+namespace {
+
+// Appends Body from Pos up to the next Stop in one piece; returns where that
+// Stop is, or the end.
+std::size_t AppendUpTo(TText Body, std::size_t Pos, char16_t Stop, std::u16string& Out)
+{
+    const std::size_t stop = std::min(Body.find(Stop, Pos), Body.size());
+    Out.append(Body.substr(Pos, stop - Pos));
+    return stop;
+}
+
+enum class TWidth { Narrow, Wide };
+
+// The text of a literal argument: string literals, Pascal's #nnn, and the
+// line-break constants, adjacent or joined by '+', inside parentheses, casts
+// and the macros and typecasts that only change a literal's type.
+class TLiteralReader {
+public:
+    TLiteralReader(TText Text, TArgument Argument, TDialect Dialect, TPassedOver& PassedOver, bool MacrosAreWide,
+                   std::string_view Role)
+        : Text(Text), Argument(Argument), Lexer(Text, Argument.Begin, Argument.End, Dialect, PassedOver),
+          MacrosAreWide(MacrosAreWide), Role(Role)
+    {
+    }
+
+    std::u16string Read()
+    {
+        std::u16string out;
+        out.reserve(Argument.End - Argument.Begin);  // no piece gives more units than its source has
+        ReadSequence(out, 0, false, TWidth::Narrow);
+        if (const std::size_t nul = out.find(u'\0'); nul != std::u16string::npos)
+            out.resize(nul);  // the message box shows the text up to it
+        return out;
+    }
+
+private:
+    bool IgnoreCase() const { return Lexer.Dialect() == TDialect::Pascal; }
+
+    [[noreturn]] void NotALiteral()
+    {
+        Refuse("The " + std::string(Role) + " is not a literal: " +
+               Quoted(Text.substr(Argument.Begin, Argument.End - Argument.Begin)));
+    }
+
+    // Pieces up to the end of the argument, or up to ')' when Nested.
+    void ReadSequence(std::u16string& Out, int Depth, bool Nested, TWidth Width)
+    {
+        if (Depth > MaxNesting)
+            Refuse("The " + std::string(Role) + " is nested too deeply to read");
+        bool needPiece = true;
+        for (;;) {
+            if (!needPiece && (Lexer.PeekIs(TKind::End) || (Nested && Lexer.PeekIsPunct(u")"))))
+                return;
+            if (!needPiece && Lexer.PeekIsPunct(u"+")) {
+                Lexer.Next();
+                needPiece = true;
+                continue;
+            }
+            if (!ReadPiece(Out, Depth, Width))
+                NotALiteral();
+            needPiece = false;
+        }
+    }
+
+    void ReadClosedSequence(std::u16string& Out, int Depth, TWidth Width)
+    {
+        ReadSequence(Out, Depth + 1, true, Width);
+        if (!Lexer.PeekIsPunct(u")"))
+            NotALiteral();
+        Lexer.Next();
+    }
+
+    // What a name called on a literal does to it: _T and TEXT give it the
+    // character width of the call; the typecasts leave it as it is.
+    enum class TWrapper { None, TextMacro, Typecast };
+
+    TWrapper WrapperOf(TText Name) const
+    {
+        static constexpr std::string_view Macros[] = {"_T", "_TEXT", "TEXT"};
+        static constexpr std::string_view Typecasts[] = {"PChar",  "PWideChar", "PAnsiChar", "LPCSTR", "LPCWSTR",
+                                                         "LPCTSTR", "LPSTR",     "LPWSTR",    "LPTSTR"};
+        for (std::string_view m : Macros)
+            if (SameWord(Name, m, false))
+                return TWrapper::TextMacro;
+        for (std::string_view c : Typecasts)
+            if (SameWord(Name, c, IgnoreCase()))
+                return TWrapper::Typecast;
+        return TWrapper::None;
+    }
+
+    // Just after '(': takes a C cast, type words and '*' up to ')' with a
+    // piece after it, such as (LPCSTR) or (const char *). Else takes nothing.
+    bool SkipCast()
+    {
+        if (Lexer.Dialect() == TDialect::Pascal || !Lexer.PeekIs(TKind::Identifier))
+            return false;
+        const TLexer::TState mark = Lexer.Mark();
+        while (Lexer.PeekIs(TKind::Identifier) || Lexer.PeekIsPunct(u"*") || Lexer.PeekIsPunct(u"::"))
+            Lexer.Next();
+        if (Lexer.PeekIsPunct(u")")) {
+            Lexer.Next();
+            if (Lexer.PeekIs(TKind::CString) || Lexer.PeekIs(TKind::WideCString) || Lexer.PeekIs(TKind::Verbatim) ||
+                Lexer.PeekIs(TKind::Interpolated) || Lexer.PeekIs(TKind::InterpolatedVerbatim) ||
+                Lexer.PeekIs(TKind::Identifier) || Lexer.PeekIsPunct(u"("))
+                return true;
+        }
+        Lexer.Reset(mark);
+        return false;
+    }
+
+    bool ReadPiece(std::u16string& Out, int Depth, TWidth Width)
+    {
+        if (Depth > MaxNesting)
+            Refuse("The " + std::string(Role) + " is nested too deeply to read");
+        const TToken t = Lexer.Peek();
+        const TText source = Lexer.Source(t);
+        switch (t.Kind) {
+        case TKind::CString:
+            Lexer.Next();
+            if (Lexer.Dialect() == TDialect::CSharp)
+                DecodeCSharp(source.substr(1, source.size() - 2), Out);
+            else
+                DecodeC(source.substr(1, source.size() - 2), Width, Out);
+            return true;
+        case TKind::WideCString:
+            Lexer.Next();
+            DecodeC(source.substr(2, source.size() - 3), TWidth::Wide, Out);
+            return true;
+        case TKind::Verbatim:
+            Lexer.Next();
+            DecodeDoubled(source.substr(2, source.size() - 3), u'"', Out);
+            return true;
+        case TKind::Interpolated:
+            Lexer.Next();
+            DecodeCSharp(WithoutHoles(source.substr(2, source.size() - 3), true), Out);
+            return true;
+        case TKind::InterpolatedVerbatim:
+            Lexer.Next();
+            DecodeDoubled(WithoutHoles(source.substr(3, source.size() - 4), false), u'"', Out);
+            return true;
+        case TKind::PascalString:
+            Lexer.Next();
+            DecodeDoubled(source.substr(1, source.size() - 2), u'\'', Out);
+            return true;
+        case TKind::CharCode:
+            Lexer.Next();
+            DecodeCharCode(source, Out);
+            return true;
+        case TKind::Identifier:
+            return ReadNamedPiece(Out, Depth, Width);
+        case TKind::Punct:
+            if (source != u"(")
+                return false;
+            Lexer.Next();
+            if (SkipCast())
+                return ReadPiece(Out, Depth + 1, Width);
+            ReadClosedSequence(Out, Depth, Width);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // _T(...), PChar(...) and the like, or a line-break constant.
+    bool ReadNamedPiece(std::u16string& Out, int Depth, TWidth Width)
+    {
+        const TToken name = Lexer.Next();
+        const TText source = Lexer.Source(name);
+        if (Lexer.PeekIsPunct(u"(")) {
+            const TWrapper wrapper = WrapperOf(source);
+            if (wrapper == TWrapper::None)
+                return false;  // a function call
+            Lexer.Next();
+            if (wrapper == TWrapper::TextMacro)
+                Width = MacrosAreWide ? TWidth::Wide : TWidth::Narrow;
+            ReadClosedSequence(Out, Depth, Width);
+            return true;
+        }
+        // sLineBreak in Delphi; [System.]Environment.NewLine in C#.
+        TText last = source;
+        std::size_t parts = 1;
+        while (Lexer.PeekIsPunct(u".")) {
+            Lexer.Next();
+            if (!Lexer.PeekIs(TKind::Identifier))
+                return false;
+            last = Lexer.Source(Lexer.Next());
+            ++parts;
+        }
+        const bool lineBreak = Lexer.Dialect() == TDialect::CSharp
+                                   ? parts >= 2 && SameWord(last, "NewLine", false)
+                                   : IgnoreCase() && parts == 1 && SameWord(last, "sLineBreak", true);
+        if (!lineBreak)
+            return false;
+        Out += u"\r\n";
+        return true;
+    }
+
+    [[noreturn]] void BadEscape(TText Escape, std::string_view Why)
+    {
+        Refuse("The escape " + Quoted(Escape) + " in the " + std::string(Role) + " " + std::string(Why));
+    }
+
+    // Up to Most hex digits from Pos (at least Least); the value saturates
+    // just past 0x10FFFF, which every caller refuses.
+    char32_t HexDigits(TText Body, std::size_t& Pos, std::size_t Least, std::size_t Most, std::size_t EscapeBegin)
+    {
+        char32_t value = 0;
+        std::size_t count = 0;
+        while (count < Most && Pos < Body.size() && IsHexDigit(Body[Pos])) {
+            value = std::min<char32_t>(value * 16 + HexValue(Body[Pos]), 0x110000);
+            ++Pos;
+            ++count;
+        }
+        if (count < Least)
+            BadEscape(Body.substr(EscapeBegin, Pos - EscapeBegin), "lacks its hex digits");
+        return value;
+    }
+
+    void AppendUniversal(std::u16string& Out, char32_t C, TText Escape)
+    {
+        if (C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF))
+            BadEscape(Escape, "is no Unicode character");
+        AppendCodePoint(Out, C);
+    }
+
+    // A byte or a code unit given by number in a C literal.
+    void AppendNumbered(std::u16string& Out, char32_t Value, TWidth Width, TText Escape)
+    {
+        if (Width == TWidth::Narrow) {
+            if (Value > 0xFF)
+                BadEscape(Escape, "is past 0xFF, out of range for a narrow literal");
+            Out.push_back(Windows1252ToUnicode(static_cast<unsigned char>(Value)));
+        } else {
+            if (Value > 0xFFFF)
+                BadEscape(Escape, "is past 0xFFFF, out of range for a wide literal");
+            Out.push_back(static_cast<char16_t>(Value));
+        }
+    }
+
+    static char16_t SimpleEscape(char16_t C)
+    {
+        switch (C) {
+        case u'n': return u'\n';
+        case u'r': return u'\r';
+        case u't': return u'\t';
+        case u'v': return u'\v';
+        case u'f': return u'\f';
+        case u'a': return u'\a';
+        case u'b': return u'\b';
+        case u'\\': return u'\\';
+        case u'\'': return u'\'';
+        case u'"': return u'"';
+        default: return 0;
+        }
+    }
+
+    // The body of a C or C++ literal. Characters as pasted are already Unicode.
+    void DecodeC(TText Body, TWidth Width, std::u16string& Out)
+    {
+        for (std::size_t i = AppendUpTo(Body, 0, u'\\', Out); i < Body.size(); i = AppendUpTo(Body, i, u'\\', Out)) {
+            const std::size_t begin = i;
+            const char16_t e = Body[i + 1];  // a closed literal never ends in a lone backslash
+            i += 2;
+            if (const char16_t simple = SimpleEscape(e)) {
+                Out.push_back(simple);
+            } else if (e == u'?') {
+                Out.push_back(u'?');
+            } else if (e >= u'0' && e <= u'7') {
+                char32_t value = e - u'0';
+                for (int k = 0; k < 2 && i < Body.size() && Body[i] >= u'0' && Body[i] <= u'7'; ++k)
+                    value = value * 8 + (Body[i++] - u'0');
+                AppendNumbered(Out, value, Width, Body.substr(begin, i - begin));
+            } else if (e == u'x') {
+                const char32_t value = HexDigits(Body, i, 1, NotFound, begin);
+                AppendNumbered(Out, value, Width, Body.substr(begin, i - begin));
+            } else if (e == u'u' || e == u'U') {
+                const char32_t value = HexDigits(Body, i, e == u'u' ? 4 : 8, e == u'u' ? 4 : 8, begin);
+                AppendUniversal(Out, value, Body.substr(begin, i - begin));
+            } else if (IsLineEnd(e)) {
+                if (e == u'\r' && i < Body.size() && Body[i] == u'\n')
+                    ++i;  // a line continuation adds nothing
+            } else {
+                BadEscape(Body.substr(begin, 2), "is unknown");
+            }
+        }
+    }
+
+    // The body of a C# regular literal: \x takes one to four hex digits,
+    // \0 is NUL alone; everything is a code unit.
+    void DecodeCSharp(TText Body, std::u16string& Out)
+    {
+        for (std::size_t i = AppendUpTo(Body, 0, u'\\', Out); i < Body.size(); i = AppendUpTo(Body, i, u'\\', Out)) {
+            const std::size_t begin = i;
+            const char16_t e = Body[i + 1];
+            i += 2;
+            if (const char16_t simple = SimpleEscape(e)) {
+                Out.push_back(simple);
+            } else if (e == u'0') {
+                Out.push_back(u'\0');
+            } else if (e == u'x' || e == u'u') {
+                const char32_t value = HexDigits(Body, i, e == u'u' ? 4 : 1, 4, begin);
+                Out.push_back(static_cast<char16_t>(value));
+            } else if (e == u'U') {
+                const char32_t value = HexDigits(Body, i, 8, 8, begin);
+                AppendUniversal(Out, value, Body.substr(begin, i - begin));
+            } else {
+                BadEscape(Body.substr(begin, 2), "is unknown");
+            }
+        }
+    }
+
+    // The body of a C# interpolated string that has no holes, its braces
+    // undoubled; a hole makes it no literal. Escapes (when the string has
+    // them) are left for the decoder.
+    std::u16string WithoutHoles(TText Body, bool Escapes)
+    {
+        std::u16string body;
+        for (std::size_t i = 0; i < Body.size(); ++i) {
+            const char16_t c = Body[i];
+            if (Escapes && c == u'\\') {
+                body.append(Body.substr(i, 2));
+                ++i;
+            } else if (c == u'{' || c == u'}') {
+                if (i + 1 >= Body.size() || Body[i + 1] != c)
+                    NotALiteral();
+                body.push_back(c);
+                ++i;
+            } else {
+                body.push_back(c);
+            }
+        }
+        return body;
+    }
+
+    // A Pascal literal, or a C# verbatim one: the quote doubled inside.
+    static void DecodeDoubled(TText Body, char16_t Quote, std::u16string& Out)
+    {
+        for (std::size_t i = AppendUpTo(Body, 0, Quote, Out); i < Body.size(); i = AppendUpTo(Body, i + 2, Quote, Out))
+            Out.push_back(Quote);  // one for the pair
+    }
+
+    // #13 or #$0D: up to 255 a Windows-1252 byte, above a code unit.
+    void DecodeCharCode(TText Source, std::u16string& Out)
+    {
+        const bool hex = Source[1] == u'$';
+        char32_t value = 0;
+        for (std::size_t i = hex ? 2 : 1; i < Source.size(); ++i)
+            value = std::min<char32_t>(value * (hex ? 16 : 10) + HexValue(Source[i]), 0x10000);
+        if (value > 0xFFFF)
+            Refuse("The character " + Utf8(Source.substr(0, 12)) + (Source.size() > 12 ? "..." : "") + " in the " +
+                   std::string(Role) + " is past #65535");
+        Out.push_back(value <= 0xFF ? Windows1252ToUnicode(static_cast<unsigned char>(value))
+                                    : static_cast<char16_t>(value));
+    }
+
+    TText Text;
+    TArgument Argument;
+    TLexer Lexer;
+    bool MacrosAreWide;
+    std::string_view Role;
+};
+
+}  // namespace
+
+std::u16string ReadLiteral(TText Text, TArgument Argument, TDialect Dialect, TPassedOver& PassedOver,
+                           bool MacrosAreWide, std::string_view Role)
+{
+    return TLiteralReader(Text, Argument, Dialect, PassedOver, MacrosAreWide, Role).Read();
+}
+
+}  // namespace CallReading

@@ -1,0 +1,20 @@
+// The text of a literal argument of a message-box call, in any of the
+// languages the reader accepts: C and C++ narrow and wide literals and their
+// escapes, Pascal strings and #nnn, C# regular, verbatim and interpolated
+// strings without holes; adjacent or joined by '+', inside parentheses,
+// casts, _T, TEXT and typecasts such as PChar; the line-break constants.
+#pragma once
+
+#include "CallArguments.h"
+
+#include <string>
+#include <string_view>
+
+namespace CallReading {
+
+// Role names the argument in a refusal ("text", "caption"). A text stops
+// where its first NUL does, as the message box shows it.
+std::u16string ReadLiteral(TText Text, TArgument Argument, TDialect Dialect, TPassedOver& PassedOver,
+                           bool MacrosAreWide, std::string_view Role);
+
+}  // namespace CallReading
