@@ -823,6 +823,222 @@ std::string DelphiUnit(std::size_t index, const TTaskDialogDesign& design)
            "Form.Free;\nend;\nend.\n";
 }
 
+
+// ------------------------------------------------------------------ C++Builder
+
+// The same class from C++ as Embarcadero documents it for C++Builder
+// (Vcl.Dialogs.hpp: the __property members as plain members, the sets as
+// System::Set with << and Contains, DYNAMIC virtual DoOnHyperlinkClicked and
+// DoOnTimer), over a small UnicodeString and the Windows names the snippet
+// uses. wchar_t is a UTF-16 unit here, as in C++Builder (-fshort-wchar), so
+// no wide function of the C library is called.
+const char* CppBuilderStandIn = R"(#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+#define __fastcall
+#define DYNAMIC virtual
+static_assert(sizeof(wchar_t) == 2, "wchar_t holds UTF-16 units, as in C++Builder");
+typedef void* HWND;
+typedef std::uintptr_t WPARAM;
+typedef std::intptr_t LPARAM;
+enum { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7, IDCLOSE = 8, SW_SHOWNORMAL = 1 };
+enum { TDM_CLICK_BUTTON = 0x0400 + 102, TDM_SET_ELEMENT_TEXT = 0x0400 + 108, TDE_FOOTER = 2 };
+constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+              mrClose = 8;
+
+class UnicodeString {
+public:
+    UnicodeString() = default;
+    UnicodeString(const wchar_t* text) { for (; text && *text; ++text) units.push_back(static_cast<char16_t>(*text)); }
+    const wchar_t* c_str() const { shown.assign(units.begin(), units.end()); shown.push_back(0); return shown.data(); }
+    friend UnicodeString operator+(UnicodeString a, const UnicodeString& b) { a.units += b.units; return a; }
+    const std::u16string& Units() const { return units; }
+private:
+    std::u16string units;
+    mutable std::vector<wchar_t> shown;
+};
+inline UnicodeString IntToStr(int value)
+{
+    const std::string digits = std::to_string(value);
+    std::vector<wchar_t> text(digits.begin(), digits.end());
+    text.push_back(0);
+    return UnicodeString(text.data());
+}
+
+namespace Recorded {
+inline int Clicked;
+inline std::u16string FooterSet, OpenedLink;
+inline void Hex(const std::u16string& text) { for (char16_t c : text) std::printf("%04X", static_cast<unsigned>(c)); }
+}
+
+inline std::intptr_t SendMessageW(HWND, unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == TDM_CLICK_BUTTON)
+        Recorded::Clicked = static_cast<int>(wParam);
+    else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER)
+        Recorded::FooterSet = UnicodeString(reinterpret_cast<const wchar_t*>(lParam)).Units();
+    else
+        std::printf("[message %u] ", message);
+    return 0;
+}
+inline HWND ShellExecuteW(HWND, const wchar_t* operation, const wchar_t* file, const wchar_t* parameters,
+                          const wchar_t* directory, int show)
+{
+    if (UnicodeString(operation).Units() != u"open" || parameters || directory || show != SW_SHOWNORMAL)
+        std::printf("[ShellExecuteW arguments] ");
+    Recorded::OpenedLink = UnicodeString(file).Units();
+    return reinterpret_cast<HWND>(33);
+}
+
+template <class T, T Low, T High>
+class Set {
+public:
+    Set& operator<<(T element) { bits |= 1ull << static_cast<int>(element); return *this; }
+    bool Contains(T element) const { return (bits >> static_cast<int>(element)) & 1; }
+    unsigned long long Bits() const { return bits; }
+private:
+    unsigned long long bits = 0;
+};
+
+typedef int TTaskDialogIcon;
+const TTaskDialogIcon tdiNone = 0, tdiWarning = 1, tdiError = 2, tdiInformation = 3, tdiShield = 4;
+enum TTaskDialogCommonButton : unsigned char { tcbOk, tcbYes, tcbNo, tcbCancel, tcbRetry, tcbClose };
+typedef Set<TTaskDialogCommonButton, tcbOk, tcbClose> TTaskDialogCommonButtons;
+enum TTaskDialogFlag : unsigned char { tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
+    tfUseCommandLinks, tfUseCommandLinksNoIcon, tfExpandFooterArea, tfExpandedByDefault, tfVerificationFlagChecked,
+    tfShowProgressBar, tfShowMarqueeProgressBar, tfCallbackTimer, tfPositionRelativeToWindow, tfRtlLayout,
+    tfNoDefaultRadioButton, tfCanBeMinimized };
+typedef Set<TTaskDialogFlag, tfEnableHyperlinks, tfCanBeMinimized> TTaskDialogFlags;
+
+class TComponent { public: virtual ~TComponent() = default; };
+class TTaskDialogBaseButtonItem {
+public:
+    virtual ~TTaskDialogBaseButtonItem() = default;
+    UnicodeString Caption;
+    bool Default = false;
+    int ModalResult = mrNone;
+    int Index = 0;
+};
+class TTaskDialogButtonItem : public TTaskDialogBaseButtonItem { public: UnicodeString CommandLinkHint; };
+class TTaskDialogRadioButtonItem : public TTaskDialogBaseButtonItem { };
+class TTaskDialogButtons {
+public:
+    explicit TTaskDialogButtons(bool radio) : Radio(radio) {}
+    TTaskDialogBaseButtonItem* Add()
+    {
+        Items.push_back(Radio ? std::unique_ptr<TTaskDialogBaseButtonItem>(new TTaskDialogRadioButtonItem)
+                              : std::unique_ptr<TTaskDialogBaseButtonItem>(new TTaskDialogButtonItem));
+        Items.back()->Index = static_cast<int>(Items.size()) - 1;
+        return Items.back().get();
+    }
+    int Count() const { return static_cast<int>(Items.size()); }
+    std::vector<std::unique_ptr<TTaskDialogBaseButtonItem>> Items;
+private:
+    bool Radio;
+};
+
+// DefaultButton remembers whether the snippet set it.
+struct TDefaultButtonProperty {
+    TDefaultButtonProperty& operator=(TTaskDialogCommonButton button) { Value = button; Assigned = true; return *this; }
+    TTaskDialogCommonButton Value = tcbOk;
+    bool Assigned = false;
+};
+
+class TCustomTaskDialog : public TComponent {
+public:
+    explicit __fastcall TCustomTaskDialog(TComponent*) { CommonButtons << tcbOk << tcbCancel; Flags << tfAllowDialogCancellation; }
+    UnicodeString Caption, Title, Text, VerificationText, ExpandedText, ExpandButtonCaption, FooterText;
+    TTaskDialogIcon MainIcon = tdiInformation, FooterIcon = tdiNone;
+    TTaskDialogCommonButtons CommonButtons;
+    TDefaultButtonProperty DefaultButton;
+    TTaskDialogFlags Flags;
+    std::unique_ptr<TTaskDialogButtons> OwnedButtons{new TTaskDialogButtons(false)}, OwnedRadioButtons{new TTaskDialogButtons(true)};
+    TTaskDialogButtons* Buttons = OwnedButtons.get();
+    TTaskDialogButtons* RadioButtons = OwnedRadioButtons.get();
+    TTaskDialogRadioButtonItem* RadioButton = nullptr;
+    int ModalResult = mrNone;
+    HWND Handle = reinterpret_cast<HWND>(0x1234);
+    bool __fastcall Execute();
+protected:
+    DYNAMIC void __fastcall DoOnHyperlinkClicked(const UnicodeString) {}
+    DYNAMIC void __fastcall DoOnTimer(unsigned, bool&) {}
+};
+class TTaskDialog : public TCustomTaskDialog {
+public:
+    explicit __fastcall TTaskDialog(TComponent* AOwner) : TCustomTaskDialog(AOwner) {}
+};
+
+inline int IconIndex(TTaskDialogIcon icon)
+{
+    switch (icon) { case tdiNone: return 0; case tdiInformation: return 1; case tdiWarning: return 2; case tdiError: return 3; case tdiShield: return 4; }
+    return 9;
+}
+
+inline bool __fastcall TCustomTaskDialog::Execute()
+{
+    using Recorded::Hex;
+    static const int commonIds[] = {1, 6, 7, 2, 4, 8};
+    std::printf("S:1 T:"); Hex(Caption.Units()); std::printf(" I:"); Hex(Title.Units()); std::printf(" C:"); Hex(Text.Units());
+    std::printf(" MI:%d F:%llu CB:%llu B:", IconIndex(MainIcon), Flags.Bits(), CommonButtons.Bits());
+    int defaultId = DefaultButton.Assigned ? commonIds[DefaultButton.Value] : 0;
+    const bool links = Flags.Contains(tfUseCommandLinks) || Flags.Contains(tfUseCommandLinksNoIcon);
+    for (auto& item : Buttons->Items) {
+        std::u16string shown = item->Caption.Units();
+        const auto& hint = static_cast<TTaskDialogButtonItem&>(*item).CommandLinkHint.Units();
+        if (links && !hint.empty())
+            shown += u'\n' + hint;
+        std::printf("%d=", item->ModalResult); Hex(shown); std::printf(",");
+        if (item->Default) defaultId = item->ModalResult;
+    }
+    std::printf(" DB:%d R:", defaultId);
+    int radioDefault = 0;
+    for (auto& item : RadioButtons->Items) {
+        std::printf("%d=", 200 + item->Index); Hex(item->Caption.Units()); std::printf(",");
+        if (item->Default) radioDefault = 200 + item->Index;
+    }
+    std::printf(" DR:%d V:", radioDefault); Hex(VerificationText.Units());
+    std::printf(" E:"); Hex(ExpandedText.Units()); std::printf(" EC:"); Hex(ExpandButtonCaption.Units());
+    std::printf(" CC:"); Hex(ExpandButtonCaption.Units());
+    std::printf(" FI:%d FT:", IconIndex(FooterIcon)); Hex(FooterText.Units());
+    std::printf(" L:");
+    Recorded::OpenedLink.clear();
+    DoOnHyperlinkClicked(L"https://example.org/?q=1&r=\u00E9");
+    Hex(Recorded::OpenedLink);
+    std::printf(" TM:");
+    Recorded::Clicked = 0;
+    Recorded::FooterSet.clear();
+    bool reset = false;
+    DoOnTimer(1000, reset);
+    // An override either counts down or presses the button at the first tick.
+    if (Recorded::Clicked != 0 || !Recorded::FooterSet.empty()) {
+        Hex(Recorded::FooterSet);
+        for (unsigned ms = 1000; Recorded::Clicked == 0 && ms < 1000000; ms += 200)
+            DoOnTimer(ms, reset);
+        std::printf("/%d", Recorded::Clicked);
+    }
+    std::printf("\n");
+    ModalResult = mrOk;
+    if (RadioButtons->Count() > 0)
+        RadioButton = static_cast<TTaskDialogRadioButtonItem*>(RadioButtons->Items[0].get());
+    return true;
+}
+)";
+
+// Every snippet in a namespace of its own, in one program.
+std::string CppBuilderProgram(const std::vector<TTaskDialogDesign>& designs)
+{
+    std::string source = CppBuilderStandIn;
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        source += "namespace snippet" + std::to_string(i) + " {\n" + Joined(BuildTaskDialogCppBuilderSnippet(designs[i])) +
+                  "}\n";
+    source += "int main()\n{\n";
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        source += "    snippet" + std::to_string(i) + "::ShowTaskDialog();\n";
+    return source + "}\n";
+}
+
 class TaskDialogOracle : public ::testing::Test {
 protected:
     void SetUp() override
@@ -943,6 +1159,18 @@ TEST_F(TaskDialogOracle, DelphiSnippetsCompiledByFreePascalSetTheDesignedDialog)
     ASSERT_EQ(build.find("Error"), std::string::npos) << build << "\nseed " << seed << ", files in " << dir;
     ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1, TDialect::Vcl);
     PrintCount("Delphi task dialog", "one program compiled by Free Pascal (Delphi mode, Unicode strings), run natively");
+}
+
+// g++ with wchar_t as a UTF-16 unit; trigraphs on and strict ISO mode
+// refuse what a stricter compiler would.
+TEST_F(TaskDialogOracle, CppBuilderSnippetsCompiledByGppSetTheDesignedDialog)
+{
+    WriteBytes(dir / "oracle.cpp", CppBuilderProgram(designs));
+    const std::string build = Shell("g++ -std=c++20 -trigraphs -pedantic-errors -Wall -Wextra -fshort-wchar -o " +
+                                    Quoted(dir / "oracle") + " " + Quoted(dir / "oracle.cpp") + " 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1, TDialect::Vcl);
+    PrintCount("C++Builder task dialog", "one program compiled by g++ -fshort-wchar, run natively");
 }
 
 }  // namespace
