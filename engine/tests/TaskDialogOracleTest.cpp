@@ -72,6 +72,28 @@ std::string ExpectedRecord(const TTaskDialogDesign& d, TDialect dialect)
     return r;
 }
 
+// What the real dialog gives back, showing by showing, when the driver
+// presses each button in turn with the next radio button and the check box
+// set the other way (DriveTaskDialog in the recorder).
+std::string ExpectedDriveRecord(const TTaskDialogDesign& d)
+{
+    std::vector<int> buttons;
+    for (std::size_t i = 0; i < d.CustomButtons.size(); ++i)
+        buttons.push_back(CustomButtonId(i));
+    for (TCommonButton button : AllCommonButtons)
+        if (Has(d.CommonButtons, button))
+            buttons.push_back(CommonButtonId(button));
+    const std::size_t showings = std::max(buttons.size(), d.RadioButtons.size());
+    std::string r = "D:";
+    for (std::size_t k = 0; k < showings; ++k) {
+        const int radio = d.RadioButtons.empty() ? 0 : RadioButtonId(k % d.RadioButtons.size());
+        const int verification = d.VerificationText.empty() ? 0 : static_cast<int>(k % 2);
+        r += std::to_string(buttons[k < buttons.size() ? k : 0]) + "/" + std::to_string(radio) + "/" +
+             std::to_string(verification) + ",";
+    }
+    return r;
+}
+
 TTaskDialogDesign Base()
 {
     TTaskDialogDesign d;
@@ -212,16 +234,30 @@ HINSTANCE WINAPI RecordShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR fil
 #define ShellExecuteW RecordShellExecuteW
 )";
 
+// What the program needs to find TaskDialogIndirect: Common Controls 6.
+const char* CommonControls6Manifest = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
+  <dependency>
+    <dependentAssembly>
+      <assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls" version="6.0.0.0"
+                        processorArchitecture="*" publicKeyToken="6595b64144ccf1df" language="*"/>
+    </dependentAssembly>
+  </dependency>
+</assembly>
+)";
+
 // The recorders and main, which shows every dialog as C, then as C++.
-std::string Win32Recorder(std::size_t count)
+std::string Win32Recorder(std::size_t count, std::size_t driven)
 {
     std::string source = R"(#include <windows.h>
 #include <commctrl.h>
 #include <stdio.h>
+#include <string.h>
 #include <wchar.h>
 static WCHAR openedLink[4096];
 static WCHAR footerSet[16384];
 static int clicked;
+static int driving; /* "drive": show each dialog for real instead of recording it */
 static void Hex(const WCHAR* text)
 {
     if (text)
@@ -239,7 +275,8 @@ static int IconIndex(PCWSTR icon)
 }
 LRESULT WINAPI RecordSendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    (void)window;
+    if (driving)
+        return SendMessageW(window, message, wParam, lParam);
     if (message == TDM_CLICK_BUTTON)
         clicked = (int)wParam;
     else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER)
@@ -252,16 +289,77 @@ HINSTANCE WINAPI RecordShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR fil
                                      LPCWSTR directory, INT show)
 {
     (void)window;
+    if (driving)
+        return (HINSTANCE)(INT_PTR)33;
     if (wcscmp(operation, L"open") != 0 || parameters || directory || show != SW_SHOWNORMAL)
         printf("[ShellExecuteW arguments] ");
     wcsncpy(openedLink, file, sizeof openedLink / sizeof openedLink[0] - 1);
     return (HINSTANCE)(INT_PTR)33;
+}
+/* One showing: after the dialog is created, the radio button and the check
+   box are clicked, and the button's click is posted, so that it comes
+   through the shown dialog's message loop. Every notification goes on to
+   the snippet's own callback. */
+struct Drive {
+    PFTASKDIALOGCALLBACK callback;
+    LONG_PTR data;
+    int button, radio, verification;
+};
+static HRESULT CALLBACK DriveCallback(HWND dialog, UINT notification, WPARAM wParam, LPARAM lParam, LONG_PTR data)
+{
+    struct Drive* drive = (struct Drive*)data;
+    if (notification == TDN_CREATED) {
+        if (drive->radio)
+            SendMessageW(dialog, TDM_CLICK_RADIO_BUTTON, drive->radio, 0);
+        if (drive->verification >= 0)
+            SendMessageW(dialog, TDM_CLICK_VERIFICATION, drive->verification, 0);
+        PostMessageW(dialog, TDM_CLICK_BUTTON, drive->button, 0);
+    }
+    return drive->callback ? drive->callback(dialog, notification, wParam, lParam, drive->data) : S_OK;
+}
+/* Each button in turn (custom ones, then the common ones in their order),
+   each time with the next radio button and the check box set the other
+   way; more radio buttons than buttons take the first button again. Prints
+   what came back: button/radio/check box, for each showing. */
+static HRESULT DriveTaskDialog(const TASKDIALOGCONFIG* c)
+{
+    static const int commonIds[] = {IDOK, IDYES, IDNO, IDCANCEL, IDRETRY, IDCLOSE};
+    int buttons[256], count = 0, showings, k;
+    UINT i;
+    for (i = 0; i < c->cButtons; ++i) buttons[count++] = c->pButtons[i].nButtonID;
+    for (i = 0; i < 6; ++i) if (c->dwCommonButtons & (1 << i)) buttons[count++] = commonIds[i];
+    showings = count > (int)c->cRadioButtons ? count : (int)c->cRadioButtons;
+    printf("D:");
+    for (k = 0; k < showings; ++k) {
+        TASKDIALOGCONFIG config = *c;
+        struct Drive drive;
+        int button = -1, radio = -1;
+        BOOL verification = 2;
+        HRESULT result;
+        drive.callback = c->pfCallback;
+        drive.data = c->lpCallbackData;
+        drive.button = buttons[k < count ? k : 0];
+        drive.radio = c->cRadioButtons ? c->pRadioButtons[k % c->cRadioButtons].nButtonID : 0;
+        drive.verification = c->pszVerificationText ? k % 2 : -1;
+        config.pfCallback = DriveCallback;
+        config.lpCallbackData = (LONG_PTR)&drive;
+        result = TaskDialogIndirect(&config, &button, &radio, &verification);
+        if (FAILED(result)) {
+            printf("[failed %08lX]\n", (unsigned long)result);
+            return result;
+        }
+        printf("%d/%d/%d,", button, c->cRadioButtons ? radio : 0, c->pszVerificationText ? verification : 0);
+    }
+    printf("\n");
+    return S_OK;
 }
 HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* c, int* button, int* radioButton,
                                         BOOL* verificationChecked)
 {
     UINT i;
     HWND dialog = (HWND)(INT_PTR)0x1234;
+    if (driving)
+        return DriveTaskDialog(c);
     printf("S:%d T:", c->cbSize == sizeof *c);
     Hex(c->pszWindowTitle); printf(" I:"); Hex(c->pszMainInstruction); printf(" C:"); Hex(c->pszContent);
     printf(" MI:%d F:%d CB:%d B:", IconIndex(c->pszMainIcon), (int)c->dwFlags, (int)c->dwCommonButtons);
@@ -298,7 +396,11 @@ HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* c, int* button, 
 )";
     for (std::size_t i = 0; i < count; ++i)
         source += "void RunC" + std::to_string(i) + "(void);\nvoid RunCpp" + std::to_string(i) + "(void);\n";
-    source += "int main(void)\n{\n";
+    source += "int main(int argc, char** argv)\n{\n    driving = argc > 1 && strcmp(argv[1], \"drive\") == 0;\n"
+              "    if (driving) {\n";
+    for (std::size_t i = 0; i < driven; ++i)
+        source += "        RunC" + std::to_string(i) + "();\n";
+    source += "        return 0;\n    }\n";
     for (std::size_t i = 0; i < count; ++i)
         source += "    RunC" + std::to_string(i) + "();\n    RunCpp" + std::to_string(i) + "();\n";
     source += "    return 0;\n}\n";
@@ -1039,6 +1141,24 @@ std::string CppBuilderProgram(const std::vector<TTaskDialogDesign>& designs)
     return source + "}\n";
 }
 
+// A snippet with the names it declares at file scope given a number, by
+// macros around it, so that every snippet goes into one source file as it
+// was written.
+std::string RenamedSnippet(const TTaskDialogDesign& design, const std::string& number)
+{
+    std::vector<std::string> names = CustomButtonNames(design);
+    for (const std::string& name : RadioButtonNames(design))
+        names.push_back(name);
+    for (const char* name : {"ShowTaskDialog", "TaskDialogCallback", "TIMEOUT_SECONDS"})
+        names.emplace_back(name);
+    std::string before, after;
+    for (const std::string& name : names) {
+        before += "#define " + name + " " + name + number + "\n";
+        after += "#undef " + name + "\n";
+    }
+    return before + Joined(BuildTaskDialogWin32Snippet(design)) + after;
+}
+
 class TaskDialogOracle : public ::testing::Test {
 protected:
     void SetUp() override
@@ -1050,6 +1170,7 @@ protected:
         seed = std::getenv("ORACLE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("ORACLE_SEED")))
                                           : static_cast<unsigned>(stamp);
         designs = HandPickedDesigns();
+        handPicked = designs.size();
         std::mt19937 random(seed);
         for (int i = 0; i < 120; ++i)
             designs.push_back(RandomTaskDialogDesign(random));
@@ -1087,11 +1208,13 @@ protected:
     fs::path dir;
     unsigned seed = 0;
     std::vector<TTaskDialogDesign> designs;
+    std::size_t handPicked = 0;
 };
 
-// Each snippet in a file of its own, as C and as C++, compiled by one call
-// of mingw-w64's gcc and one of its g++ against its own commctrl.h, linked
-// with the recorders and run under Wine.
+// All the snippets in one file compiled as C and in one compiled as C++, by
+// mingw-w64 against its own commctrl.h, linked with the recorders and a
+// Common Controls 6 manifest, and run under Wine: once recording, once
+// shown for real.
 TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
 {
     // The headers go in once, precompiled for each language.
@@ -1099,29 +1222,43 @@ TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
     fs::create_directories(dir / "cpp");
     WriteBytes(dir / "c" / "standin.h", Win32StandIn);
     WriteBytes(dir / "cpp" / "standin.h", Win32StandIn);
-    WriteBytes(dir / "recorder.c", Win32Recorder(designs.size()));
-    std::string cFiles, cppFiles;
+    WriteBytes(dir / "recorder.c", Win32Recorder(designs.size(), handPicked));
+    WriteBytes(dir / "oracle.manifest", CommonControls6Manifest);
+    WriteBytes(dir / "oracle.rc", "1 24 \"oracle.manifest\"\n");
+    std::string cSource = "#include \"standin.h\"\n", cppSource = cSource;
     for (std::size_t i = 0; i < designs.size(); ++i) {
-        const std::string snippet = Joined(BuildTaskDialogWin32Snippet(designs[i]));
         const std::string n = std::to_string(i);
-        WriteBytes(dir / ("td" + n + ".c"), "#include \"standin.h\"\n" + snippet + "void RunC" + n +
-                                                "(void) { ShowTaskDialog(NULL); }\n");
-        WriteBytes(dir / ("td" + n + ".cpp"), "#include \"standin.h\"\n" + snippet + "extern \"C\" void RunCpp" + n +
-                                                  "(void) { ShowTaskDialog(NULL); }\n");
-        cFiles += " td" + n + ".c";
-        cppFiles += " td" + n + ".cpp";
+        const std::string snippet = RenamedSnippet(designs[i], n);
+        cSource += snippet + "void RunC" + n + "(void) { ShowTaskDialog" + n + "(NULL); }\n";
+        cppSource += snippet + "extern \"C\" void RunCpp" + n + "(void) { ShowTaskDialog" + n + "(NULL); }\n";
     }
-    const std::string strict = " -pedantic-errors -Wall -Wextra ";
+    WriteBytes(dir / "snippets.c", cSource);
+    WriteBytes(dir / "snippets_cpp.cpp", cppSource);
+    // A file this long needs -flarge-source-files for GCC to keep tracking
+    // columns, which -Wmisleading-indentation needs.
+    const std::string strict = " -pedantic-errors -Wall -Wextra -flarge-source-files ";
     const std::string c = "x86_64-w64-mingw32-gcc -std=c11 -Wno-overlength-strings" + strict;
     const std::string cpp = "x86_64-w64-mingw32-g++ -std=c++20 -trigraphs" + strict;
     const std::string build =
         Shell("cd " + Quoted(dir) + " && " + c + "-x c-header c/standin.h 2>&1 && " + cpp +
-              "-x c++-header cpp/standin.h 2>&1 && " + c + "-Ic -c recorder.c" + cFiles + " 2>&1 && " + cpp +
-              "-Icpp -c" + cppFiles + " 2>&1 && x86_64-w64-mingw32-gcc -static -o oracle.exe *.o -lcomctl32 -lshell32 2>&1");
+              "-x c++-header cpp/standin.h 2>&1 && " + c + "-Ic -c recorder.c snippets.c 2>&1 && " + cpp +
+              "-Icpp -c snippets_cpp.cpp 2>&1 && x86_64-w64-mingw32-windres oracle.rc -O coff -o oracle_rc.o 2>&1 && " +
+              "x86_64-w64-mingw32-gcc -static -o oracle.exe *.o -lcomctl32 -lshell32 2>&1");
     ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
-    ExpectRecordsMatch(Shell("bash " + Quoted(fs::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine-run") + " " +
-                             Quoted(dir / "oracle.exe")),
-                       2, TDialect::Win32);
+    const std::string wineRun = "bash " + Quoted(fs::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine-run") + " " +
+                                Quoted(dir / "oracle.exe");
+    ExpectRecordsMatch(Shell(wineRun), 2, TDialect::Win32);
+
+    // Shown for real by comctl32 6 (the manifest), the hand-picked dialogs
+    // answer each button, radio button and check box pressed.
+    std::istringstream driven(Shell(wineRun + " drive"));
+    std::string record;
+    for (std::size_t i = 0; i < handPicked; ++i) {
+        ASSERT_TRUE(std::getline(driven, record)) << "the real run stopped after " << i << " designs";
+        if (!record.empty() && record.back() == '\r')
+            record.pop_back();
+        EXPECT_EQ(record, ExpectedDriveRecord(designs[i])) << "design " << i << " shown for real";
+    }
     PrintCount("Win32 task dialog", "as C and as C++, one program by mingw-w64, run under Wine");
 }
 
