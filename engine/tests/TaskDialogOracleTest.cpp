@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -296,9 +297,9 @@ HINSTANCE WINAPI RecordShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR fil
     wcsncpy(openedLink, file, sizeof openedLink / sizeof openedLink[0] - 1);
     return (HINSTANCE)(INT_PTR)33;
 }
-/* One showing: after the dialog is created, the radio button and the check
-   box are clicked, and the button's click is posted, so that it comes
-   through the shown dialog's message loop. Every notification goes on to
+/* One showing: once the dialog is created, the clicks on the radio button,
+   the check box and the button are posted, so that they come through the
+   shown dialog's message loop after it has set its defaults. Every notification goes on to
    the snippet's own callback. */
 struct Drive {
     PFTASKDIALOGCALLBACK callback;
@@ -310,9 +311,9 @@ static HRESULT CALLBACK DriveCallback(HWND dialog, UINT notification, WPARAM wPa
     struct Drive* drive = (struct Drive*)data;
     if (notification == TDN_CREATED) {
         if (drive->radio)
-            SendMessageW(dialog, TDM_CLICK_RADIO_BUTTON, drive->radio, 0);
+            PostMessageW(dialog, TDM_CLICK_RADIO_BUTTON, drive->radio, 0);
         if (drive->verification >= 0)
-            SendMessageW(dialog, TDM_CLICK_VERIFICATION, drive->verification, 0);
+            PostMessageW(dialog, TDM_CLICK_VERIFICATION, drive->verification, 0);
         PostMessageW(dialog, TDM_CLICK_BUTTON, drive->button, 0);
     }
     return drive->callback ? drive->callback(dialog, notification, wParam, lParam, drive->data) : S_OK;
@@ -1253,12 +1254,16 @@ TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
     // answer each button, radio button and check box pressed.
     std::istringstream driven(Shell(wineRun + " drive"));
     std::string record;
+    std::size_t showings = 0;
     for (std::size_t i = 0; i < handPicked; ++i) {
         ASSERT_TRUE(std::getline(driven, record)) << "the real run stopped after " << i << " designs";
         if (!record.empty() && record.back() == '\r')
             record.pop_back();
         EXPECT_EQ(record, ExpectedDriveRecord(designs[i])) << "design " << i << " shown for real";
+        showings += static_cast<std::size_t>(std::count(record.begin(), record.end(), ','));
     }
+    std::cout << "Win32 task dialog shown for real: " << handPicked << " dialogs, " << showings
+              << " showings, each pressing a button\n";
     PrintCount("Win32 task dialog", "as C and as C++, one program by mingw-w64, run under Wine");
 }
 
