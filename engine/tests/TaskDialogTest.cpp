@@ -303,8 +303,7 @@ TEST(TaskDialogSnippets, EachFormCarriesTheDesign)
     EXPECT_TRUE(Holds(csharp, "            saveButton.PerformClick();"));
 }
 
-// Long texts are cut into pieces of a line each, never inside a pair of
-// surrogates, and the pieces join to the text: Delphi takes at most 255
+// Long texts are cut into pieces of a line each: Delphi takes at most 255
 // elements in one literal.
 TEST(TaskDialogSnippets, LongTextsInPiecesOfALine)
 {
@@ -315,6 +314,25 @@ TEST(TaskDialogSnippets, LongTextsInPiecesOfALine)
                                     BuildTaskDialogCppBuilderSnippet(d), BuildTaskDialogCSharpSnippet(d)})
         for (const std::string& line : lines)
             EXPECT_LE(line.size(), 800u) << line;
+    // Delphi: the characters between quotes ('' being one) and the control
+    // strings #$XXXX of each line, at most 255.
+    for (const std::string& line : BuildTaskDialogDelphiSnippet(d)) {
+        std::size_t elements = 0;
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\'') {
+                if (quoted && i + 1 < line.size() && line[i + 1] == '\'') {
+                    ++elements;
+                    ++i;
+                } else {
+                    quoted = !quoted;
+                }
+            } else if (quoted || line.compare(i, 2, "#$") == 0) {
+                ++elements;
+            }
+        }
+        EXPECT_LE(elements, 255u) << line;
+    }
 }
 
 }  // namespace
