@@ -426,7 +426,13 @@ std::string Joined(const TCodeLines& lines)
 // TaskDialogExpanderPosition, TaskDialogFootnote, TaskDialogIcon,
 // TaskDialogLinkClickedEventArgs; and Process.Start with ProcessStartInfo.
 // In a namespace of their own, where they stand for the real ones; Mono's
-// WinForms still gives IWin32Window and Timer.
+// WinForms still gives IWin32Window and Timer. Pages of
+// learn.microsoft.com/dotnet/api/: system.windows.forms.taskdialogpage,
+// .taskdialogbutton, .taskdialogcommandlinkbutton (and its constructors),
+// .taskdialogradiobutton, .taskdialogpage.radiobuttons,
+// .taskdialogverificationcheckbox, .taskdialogexpander,
+// .taskdialogexpanderposition, .taskdialogfootnote, .taskdialogicon,
+// .taskdialoglinkclickedeventargs, .taskdialog.showdialog.
 const char* CSharpStandIn = R"(using System;
 using System.Collections.ObjectModel;
 using System.Text;
@@ -929,8 +935,8 @@ std::string DelphiUnit(std::size_t index, const TTaskDialogDesign& design)
 
 // ------------------------------------------------------------------ C++Builder
 
-// The same class from C++ as Embarcadero documents it for C++Builder
-// (Vcl.Dialogs.hpp: the __property members as plain members, the sets as
+// The same class from C++ as Embarcadero documents it for C++Builder (the
+// C++ signatures on the same docwiki pages as the Delphi stand-in; Vcl.Dialogs.hpp: the __property members as plain members, the sets as
 // System::Set with << and Contains, DYNAMIC virtual DoOnHyperlinkClicked and
 // DoOnTimer), over a small UnicodeString and the Windows names the snippet
 // uses. wchar_t is a UTF-16 unit here, as in C++Builder (-fshort-wchar), so
