@@ -33,8 +33,8 @@ namespace {
 const std::u16string ClickedLink = u"https://example.org/?q=1&r=\u00E9";
 
 // What each form can say: the class library has one caption for the
-// expando control; .NET has no command links without the arrow and keeps
-// its timer outside the dialog.
+// expando control; .NET has no command links without the arrow, and its
+// timer is not the dialog's (no TDF_CALLBACK_TIMER).
 enum class TDialect { Win32, Vcl, DotNet };
 
 std::string ExpectedRecord(const TTaskDialogDesign& d, TDialect dialect)
@@ -67,7 +67,7 @@ std::string ExpectedRecord(const TTaskDialogDesign& d, TDialect dialect)
     r += " FI:" + std::to_string(static_cast<int>(d.FooterIcon)) + " FT:" + Utf16Hex(FooterShown(d, d.TimeoutSeconds));
     r += " L:" + (d.EnableLinks ? Utf16Hex(ClickedLink) : "");
     r += " TM:";
-    if (d.TimeoutSeconds != 0 && dialect != TDialect::DotNet)
+    if (d.TimeoutSeconds != 0)
         r += (d.TimeoutSeconds > 1 ? Utf16Hex(FooterShown(d, d.TimeoutSeconds - 1)) : "") + "/" +
              std::to_string(d.DefaultButton);
     return r;
@@ -543,13 +543,15 @@ public class TaskDialogPage
     public event EventHandler<TaskDialogLinkClickedEventArgs> LinkClicked;
     public event EventHandler Created;
     public event EventHandler Destroyed;
+    internal bool HasCreated { get { return Created != null; } }
     public TaskDialogPage()
     {
         Buttons = new TaskDialogButtonCollection();
         RadioButtons = new TaskDialogRadioButtonCollection();
     }
     internal void ClickLink(string href) { if (LinkClicked != null) LinkClicked(this, new TaskDialogLinkClickedEventArgs(href)); }
-    internal bool HasTimer { get { return Created != null && Destroyed != null; } }
+    internal void RaiseCreated() { Created(this, EventArgs.Empty); }
+    internal void RaiseDestroyed() { if (Destroyed != null) Destroyed(this, EventArgs.Empty); }
 }
 
 public class ProcessStartInfo
@@ -567,6 +569,18 @@ public static class Process
         Opened = info.UseShellExecute ? info.FileName : "[not through the shell]";
         return null;
     }
+}
+
+// The snippet's clock and timer, which the stand-in runs in steps of 200 ms:
+// DateTime names this one inside the namespace, and System.Windows.Forms.Timer
+// the one below, as System names the nested namespace first.
+public struct DateTime
+{
+    internal static double Now;
+    readonly double seconds;
+    DateTime(double seconds) { this.seconds = seconds; }
+    public static DateTime UtcNow { get { return new DateTime(Now); } }
+    public static TimeSpan operator -(DateTime a, DateTime b) { return TimeSpan.FromSeconds(a.seconds - b.seconds); }
 }
 
 public static class TaskDialog
@@ -622,9 +636,48 @@ public static class TaskDialog
         page.ClickLink("https://example.org/?q=1&r=\u00E9");
         Hex(r, Process.Opened);
         r.Append(" TM:");
+        if (page.HasCreated) {
+            DateTime.Now = 0;
+            Clicked = null;
+            page.RaiseCreated();
+            string before = page.Footnote.Text;
+            DateTime.Now = 1;
+            System.Windows.Forms.Timer.TickAll();
+            if (page.Footnote.Text != before) Hex(r, page.Footnote.Text);
+            while (Clicked == null && DateTime.Now < 1000) {
+                DateTime.Now += 0.2;
+                System.Windows.Forms.Timer.TickAll();
+            }
+            int clickedId = Clicked == null ? 0 : Clicked.StandardId;
+            for (int i = 0, customIndex = 0; i < page.Buttons.Count; ++i)
+                if (page.Buttons[i].StandardId == 0) {
+                    if (ReferenceEquals(page.Buttons[i], Clicked)) clickedId = 100 + customIndex;
+                    ++customIndex;
+                }
+            r.Append('/').Append(clickedId);
+            page.RaiseDestroyed();
+        }
         Console.Out.Write(r.Append('\n').ToString());
         return page.DefaultButton ?? TaskDialogButton.OK;
     }
+}
+
+namespace System.Windows.Forms
+{
+public class Timer : IDisposable
+{
+    static readonly global::System.Collections.Generic.List<Timer> running = new global::System.Collections.Generic.List<Timer>();
+    public int Interval { get; set; }
+    public event EventHandler Tick;
+    public void Start() { running.Add(this); }
+    public void Stop() { running.Remove(this); }
+    public void Dispose() { Stop(); }
+    internal static void TickAll()
+    {
+        foreach (Timer timer in running.ToArray())
+            if (timer.Tick != null) timer.Tick(timer, EventArgs.Empty);
+    }
+}
 }
 
 static class Program
