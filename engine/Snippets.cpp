@@ -46,13 +46,18 @@ using TWideEscapes = std::array<TEscape, 5>;
 
 constexpr TWideEscapes WideEscapes{{{'"', "\\\""}, {'\\', "\\\\"}, {'\r', "\\r"}, {'\n', "\\n"}, {'\t', "\\t"}}};
 
+// Delphi's Unicode strings name only the apostrophe; every other character
+// outside printable ASCII is written by its number.
+constexpr std::array<TEscape, 1> DelphiWideEscapes{{{'\'', "''"}}};
+
 // How a language writes a character by its number where it must. Single-byte
 // languages write every byte without an escape as itself. C and C++ write
 // control characters (C0, DEL, C1) as three octal digits, since their
 // universal character names may not name one, and any other character as
 // \uXXXX, or \UXXXXXXXX for a pair of surrogates. C# writes every UTF-16
-// unit as \uXXXX.
-enum class TNumbering { None, C, CSharp };
+// unit as \uXXXX. Delphi (2009 and later, whose strings are UTF-16) closes
+// the literal, writes the unit as a control string #$XXXX and opens it again.
+enum class TNumbering { None, C, CSharp, Delphi };
 
 // Text is written a word of eight bytes at a time.
 using TWord = std::uint64_t;
@@ -85,6 +90,9 @@ struct TEscapeTable {
             } else if (Numbering == TNumbering::C && control) {
                 const std::array<char, 4> octal = OctalEscape(c);
                 Set(c, {octal.data(), octal.size()});
+            } else if (Numbering == TNumbering::Delphi) {
+                const char number[] = {'\'', '#', '$', '0', '0', HexDigit(c >> 4), HexDigit(c), '\''};
+                Set(c, {number, sizeof number});
             } else {
                 const char number[] = {'\\', 'u', '0', '0', HexDigit(c >> 4), HexDigit(c)};
                 Set(c, {number, sizeof number});
@@ -258,8 +266,8 @@ bool IsAsciiHexDigit(char16_t C)
 // rather than taken into it.
 class TUnicodeEscaper {
 public:
-    constexpr TUnicodeEscaper(const TWideEscapes& Escapes, TNumbering Numbering)
-        : Table(Escapes, Numbering), CodePoints(Numbering == TNumbering::C)
+    constexpr TUnicodeEscaper(std::span<const TEscape> Escapes, TNumbering Numbering)
+        : Table(Escapes, Numbering), CodePoints(Numbering == TNumbering::C), Delphi(Numbering == TNumbering::Delphi)
     {
     }
 
@@ -278,6 +286,9 @@ public:
                     Out.append(OctalEscape(unit).data(), 4);
                 else
                     Out.append(Table[static_cast<unsigned char>(unit)]);
+            } else if (Delphi) {
+                AppendNumber(Out, "'#$", unit, 4);
+                Out.push_back('\'');
             } else if (!CodePoints || unit < 0xD800 || unit > 0xDFFF) {
                 AppendNumber(Out, "\\u", unit, 4);
             } else if (const char16_t next = i + 1 < Literal.size() ? Literal[i + 1] : 0;
@@ -301,10 +312,20 @@ private:
 
     TEscapeTable Table;
     bool CodePoints;  // C and C++: universal character names, by code point
+    bool Delphi;      // control strings between the quoted parts
 };
 
 constexpr TUnicodeEscaper WideCEscaper{WideEscapes, TNumbering::C};
 constexpr TUnicodeEscaper CSharpEscaper{WideEscapes, TNumbering::CSharp};
+constexpr TUnicodeEscaper DelphiUnicodeEscaper{DelphiWideEscapes, TNumbering::Delphi};
+
+std::string LiteralText(const TUnicodeEscaper& Escaper, std::u16string_view Text)
+{
+    std::string literal;
+    literal.reserve(Text.size() + Text.size() / 4);
+    Escaper.Append(literal, Text);
+    return literal;
+}
 
 // The fixed text around the literals of the call line.
 struct TCallLine {
@@ -717,6 +738,21 @@ TStringList BuildUnicodeSnippet(const TUnicodeBoxRequest& Request, const TUnicod
 }
 
 }  // namespace
+
+std::string WideCLiteralText(std::u16string_view Text)
+{
+    return LiteralText(WideCEscaper, Text);
+}
+
+std::string CSharpLiteralText(std::u16string_view Text)
+{
+    return LiteralText(CSharpEscaper, Text);
+}
+
+std::string DelphiUnicodeLiteralText(std::u16string_view Text)
+{
+    return LiteralText(DelphiUnicodeEscaper, Text);
+}
 
 TStringList BuildCppSnippet(const TBoxRequest& Request)
 {

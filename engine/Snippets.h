@@ -5,6 +5,7 @@
 #include "BoxStyle.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Single-byte Windows-1252 strings throughout.
@@ -63,3 +64,11 @@ TStringList BuildWin32Snippet(const TUnicodeBoxRequest& Request);
 // MessageBoxIcon..., MessageBoxDefaultButton...) and a switch on DialogResult.
 // A call line longer than C# takes is cut into literals joined by '+'.
 TStringList BuildCSharpSnippet(const TUnicodeBoxRequest& Request);
+
+// The text between the quotes of a literal, escaped as the Unicode forms
+// escape theirs, for the engine's other generators: C and C++ (L"..."), C#
+// ("...") and Delphi 2009 and later ('...', control strings such as #$00E9
+// written between closed and reopened quotes).
+std::string WideCLiteralText(std::u16string_view Text);
+std::string CSharpLiteralText(std::u16string_view Text);
+std::string DelphiUnicodeLiteralText(std::u16string_view Text);

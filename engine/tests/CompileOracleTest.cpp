@@ -8,6 +8,7 @@
 // trigraphs on, and every snippet is checked against the documented limits
 // of the compilers it is pasted into, which none here enforces.
 #include "CallReader.h"
+#include "OracleSupport.h"
 #include "Snippets.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,10 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using oracle::Quoted;
+using oracle::Shell;
+using oracle::Utf16Hex;
+using oracle::WriteBytes;
 
 namespace {
 
@@ -255,36 +260,6 @@ void ExpectWithinLimits(const std::vector<TRequest>& requests, TBuild build, TTa
     for (std::size_t i = 0; i < requests.size(); ++i)
         for (const std::string& fault : LimitFaults(build(requests[i]), target))
             ADD_FAILURE() << "request " << i << " (seed " << seed << "): " << fault;
-}
-
-std::string Shell(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    if (status != 0)
-        output += "\n[exit status " + std::to_string(status) + "]";
-    return output;
-}
-
-// The path in single quotes, for the shell (the temporary folder has none).
-std::string Quoted(const fs::path& path)
-{
-    std::string quoted = "'";
-    quoted.append(path.string());
-    quoted.push_back('\'');
-    return quoted;
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string CppProgram(const std::vector<TBoxRequest>& requests)
@@ -550,16 +525,6 @@ std::vector<TUnicodeBoxRequest> RandomUnicodeRequests(unsigned seed, int count)
         requests.push_back(r);
     }
     return requests;
-}
-
-std::string Utf16Hex(const std::u16string& text)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (char16_t c : text)
-        for (int shift = 12; shift >= 0; shift -= 4)
-            hex.push_back(digits[(c >> shift) & 15]);
-    return hex;
 }
 
 std::u16string JoinedUtf16(const TUnicodeLines& lines)

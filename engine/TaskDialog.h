@@ -1,0 +1,180 @@
+// A composed task dialog (Windows' TaskDialogIndirect), the rules that keep
+// it one that Windows shows as designed, and the code that shows it in four
+// forms: the Win32 API (C and C++), Delphi and C++Builder with the class
+// library's TTaskDialog, and C# with .NET's TaskDialog.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// TASKDIALOGCONFIG's icons (TD_..._ICON); None shows no icon.
+enum class TTaskIcon { None, Information, Warning, Error, Shield };
+
+// The common buttons, as the bits of TASKDIALOG_COMMON_BUTTON_FLAGS
+// (TDCBF_..._BUTTON), in the order Windows lays them out.
+enum class TCommonButton : unsigned { Ok = 0x01, Yes = 0x02, No = 0x04, Cancel = 0x08, Retry = 0x10, Close = 0x20 };
+using TCommonButtons = unsigned;  // a set of TCommonButton bits
+
+inline constexpr TCommonButton AllCommonButtons[] = {TCommonButton::Ok,     TCommonButton::Yes,   TCommonButton::No,
+                                                     TCommonButton::Cancel, TCommonButton::Retry, TCommonButton::Close};
+
+constexpr TCommonButtons operator|(TCommonButton A, TCommonButton B)
+{
+    return static_cast<unsigned>(A) | static_cast<unsigned>(B);
+}
+constexpr TCommonButtons operator|(TCommonButtons A, TCommonButton B)
+{
+    return A | static_cast<unsigned>(B);
+}
+constexpr bool Has(TCommonButtons Set, TCommonButton Button)
+{
+    return (Set & static_cast<unsigned>(Button)) != 0;
+}
+
+// The ID that each common button returns (IDOK ... IDCLOSE).
+int CommonButtonId(TCommonButton Button);
+
+// How the custom buttons are shown.
+enum class TCustomButtonStyle { PushButtons, CommandLinks, CommandLinksNoArrow };
+
+struct TCustomButton {
+    std::u16string Text;
+    std::u16string Note;  // the second line of a command link; push buttons have none
+};
+
+enum class TExpandedPlace { UnderContent, InFooter };
+
+// Custom buttons get the IDs 100, 101, ... in their order, radio buttons
+// 200, 201, ...: clear of IDOK..IDCONTINUE (1..11) and of each other.
+inline constexpr int FirstCustomButtonId = 100;
+inline constexpr int FirstRadioButtonId = 200;
+inline constexpr std::size_t MaxCustomButtons = FirstRadioButtonId - FirstCustomButtonId;
+
+struct TTaskDialogDesign {
+    std::u16string WindowTitle;
+    std::u16string MainInstruction;
+    std::u16string Content;  // several lines, joined by line feeds
+    TTaskIcon MainIcon = TTaskIcon::None;
+
+    TCommonButtons CommonButtons = 0;
+    std::vector<TCustomButton> CustomButtons;
+    TCustomButtonStyle ButtonStyle = TCustomButtonStyle::PushButtons;
+    // The default button's ID: a common button's (IDOK...) or a custom
+    // button's (100 and up); 0 leaves it to Windows (the first button).
+    int DefaultButton = 0;
+
+    std::vector<std::u16string> RadioButtons;
+    int DefaultRadioButton = -1;  // index into RadioButtons; -1: none chosen at first
+
+    std::u16string VerificationText;  // no check box when empty
+    bool VerificationChecked = false;
+
+    std::u16string ExpandedInformation;  // no expando control when empty
+    std::u16string ExpandedControlText;   // the control's caption while unfolded
+    std::u16string CollapsedControlText;  // ... and while folded
+    bool ExpandedAtFirst = false;
+    TExpandedPlace ExpandedPlace = TExpandedPlace::UnderContent;
+
+    std::u16string Footer;
+    TTaskIcon FooterIcon = TTaskIcon::None;
+
+    // Text of the form <a href="...">...</a> in the content, the expanded
+    // information or the footer becomes a link that the code opens.
+    bool EnableLinks = false;
+    // The dialog presses its default button by itself after this many
+    // seconds, counting down in the footer; 0: never.
+    unsigned TimeoutSeconds = 0;
+
+    bool AllowCancellation = false;  // Escape and the close box without a Cancel button
+    bool RightToLeft = false;
+};
+
+// ------------------------------------------------------------------ rules
+
+// What Windows would reject, or show otherwise than composed. The designer
+// prevents each of these, or explains it beside the control, and never
+// shows such a dialog.
+enum class TTaskDialogRule {
+    UnknownIcon,                  // a main or footer icon outside the enumeration
+    UnknownCommonButton,          // a bit outside the six common buttons
+    UnknownButtonStyle,
+    NoButton,                     // Windows would add an OK button of its own
+    CommandLinksWithoutCustomButtons,
+    TooManyCustomButtons,         // their IDs would reach the radio buttons'
+    EmptyCustomButtonText,
+    LineBreakInCustomButtonText,  // a command link splits its text at the first line feed
+    NoteOnPushButton,             // only command links show a note
+    DefaultButtonMissing,         // the default button's ID is not one of the dialog's buttons
+    EmptyRadioButtonText,
+    DefaultRadioButtonMissing,
+    VerificationCheckedWithoutText,
+    ExpandedOptionsWithoutText,   // captions or "unfolded at first" with no expanded information
+    UnknownExpandedPlace,
+    FooterIconWithoutFooter,
+    TimeoutWithoutDefaultButton,  // the time-out presses the default button: it must be named
+};
+
+struct TTaskDialogProblem {
+    TTaskDialogRule Rule;
+    std::string Message;  // one line, for beside the control
+};
+
+// Every rule the design breaks, in the order above; empty when the dialog is
+// shown exactly as composed.
+std::vector<TTaskDialogProblem> ValidateTaskDialog(const TTaskDialogDesign& Design);
+
+// ------------------------------------------------------------------ names
+
+// The ID of the custom button and of the radio button at an index.
+int CustomButtonId(std::size_t Index);
+int RadioButtonId(std::size_t Index);
+
+// The names the code gives them, from their text: ID_DONT_SAVE for
+// "Don't save", IDR_... for radio buttons; ID_BUTTON2 or IDR_RADIO3 where
+// the text gives no ASCII word; a number after a name that is taken.
+std::vector<std::string> CustomButtonNames(const TTaskDialogDesign& Design);
+std::vector<std::string> RadioButtonNames(const TTaskDialogDesign& Design);
+
+// The name of a button ID as the Win32 code writes it: IDOK, ID_SAVE...
+std::string ButtonIdName(const TTaskDialogDesign& Design, int Id);
+
+// The footer as shown while the time-out counts down with this many seconds
+// left: the composed footer, a line feed and the countdown. Every form
+// writes CountdownPrefix as a literal and appends the number and " s".
+std::u16string CountdownPrefix(const TTaskDialogDesign& Design);
+std::u16string FooterShown(const TTaskDialogDesign& Design, unsigned SecondsLeft);
+inline constexpr std::u16string_view CountdownSuffix = u" s";
+
+// The TASKDIALOG_FLAGS that the design asks for.
+unsigned TaskDialogFlags(const TTaskDialogDesign& Design);
+
+// ------------------------------------------------------------------ code
+
+// Each returns ASCII lines, every literal escaped as in the Unicode
+// message-box forms; a design that breaks a rule throws
+// std::invalid_argument with the first problem's message.
+using TCodeLines = std::vector<std::string>;
+
+// C and C++ alike: a comment block on what the program needs, the IDs
+// named, a callback where links or the time-out need one, and a function
+// ShowTaskDialog(HWND owner) that fills a TASKDIALOGCONFIG, checks the
+// HRESULT and switches on the button, the radio button and check box read
+// after.
+TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& Design);
+
+// Delphi 2009 and later: methods of the form TForm1 (ShowTaskDialog and
+// the event handlers that links and the time-out need), with the lines to
+// declare them in the form's class in a comment above.
+TCodeLines BuildTaskDialogDelphiSnippet(const TTaskDialogDesign& Design);
+
+// C++Builder: a function ShowTaskDialog(TComponent* Owner), the dialog held
+// by std::unique_ptr; links and the time-out through a small descendant of
+// TTaskDialog that overrides its documented DoOnHyperlinkClicked and
+// DoOnTimer.
+TCodeLines BuildTaskDialogCppBuilderSnippet(const TTaskDialogDesign& Design);
+
+// C# with .NET 5 and later: a method ShowTaskDialog(IWin32Window owner)
+// building a TaskDialogPage and switching on the button returned.
+TCodeLines BuildTaskDialogCSharpSnippet(const TTaskDialogDesign& Design);

@@ -1,0 +1,1377 @@
+// The task dialog's compile oracle: each form's snippets, for hand-picked
+// designs and a seeded random batch, compiled for real in one program per
+// language against a stand-in that records what the snippet set (the
+// Win32 API's own TASKDIALOGCONFIG; the class library's TTaskDialog and
+// .NET's TaskDialogPage, written from their vendors' documentation), and
+// run. Each stand-in prints one record per dialog in the same form, which
+// must equal the record the design asks for. Where a stand-in holds event
+// handlers or a callback it calls them: a link clicked, then the timer
+// ticking until the default button is pressed.
+#include "OracleSupport.h"
+#include "RandomTaskDialog.h"
+#include "TaskDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using oracle::Quoted;
+using oracle::Shell;
+using oracle::Utf16Hex;
+using oracle::WriteBytes;
+
+namespace {
+
+// The link every stand-in clicks.
+const std::u16string ClickedLink = u"https://example.org/?q=1&r=\u00E9";
+
+// What each form can say: the class library has one caption for the
+// expando control; .NET has no command links without the arrow, and its
+// timer is not the dialog's (no TDF_CALLBACK_TIMER).
+enum class TDialect { Win32, Vcl, DotNet };
+
+std::string ExpectedRecord(const TTaskDialogDesign& d, TDialect dialect)
+{
+    unsigned flags = TaskDialogFlags(d);
+    if (dialect == TDialect::DotNet) {
+        if ((flags & 0x0020) != 0)
+            flags = (flags & ~0x0020u) | 0x0010u;
+        flags &= ~0x0800u;
+    }
+    std::string r = "S:1 T:" + Utf16Hex(d.WindowTitle) + " I:" + Utf16Hex(d.MainInstruction) +
+                    " C:" + Utf16Hex(d.Content) + " MI:" + std::to_string(static_cast<int>(d.MainIcon)) +
+                    " F:" + std::to_string(flags) + " CB:" + std::to_string(d.CommonButtons) + " B:";
+    for (std::size_t i = 0; i < d.CustomButtons.size(); ++i) {
+        std::u16string text = d.CustomButtons[i].Text;
+        if (d.ButtonStyle != TCustomButtonStyle::PushButtons && !d.CustomButtons[i].Note.empty())
+            text += u'\n' + d.CustomButtons[i].Note;
+        r += std::to_string(CustomButtonId(i)) + "=" + Utf16Hex(text) + ",";
+    }
+    r += " DB:" + std::to_string(d.DefaultButton) + " R:";
+    for (std::size_t i = 0; i < d.RadioButtons.size(); ++i)
+        r += std::to_string(RadioButtonId(i)) + "=" + Utf16Hex(d.RadioButtons[i]) + ",";
+    r += " DR:" + std::to_string(d.DefaultRadioButton < 0 ? 0 : RadioButtonId(static_cast<std::size_t>(d.DefaultRadioButton)));
+    r += " V:" + Utf16Hex(d.VerificationText);
+    std::u16string expandedCaption = d.ExpandedControlText, collapsedCaption = d.CollapsedControlText;
+    if (dialect == TDialect::Vcl)
+        expandedCaption = collapsedCaption = collapsedCaption.empty() ? expandedCaption : collapsedCaption;
+    r += " E:" + Utf16Hex(d.ExpandedInformation) + " EC:" + Utf16Hex(expandedCaption) +
+         " CC:" + Utf16Hex(collapsedCaption);
+    r += " FI:" + std::to_string(static_cast<int>(d.FooterIcon)) + " FT:" + Utf16Hex(FooterShown(d, d.TimeoutSeconds));
+    r += " L:" + (d.EnableLinks ? Utf16Hex(ClickedLink) : "");
+    r += " TM:";
+    if (d.TimeoutSeconds != 0)
+        r += (d.TimeoutSeconds > 1 ? Utf16Hex(FooterShown(d, d.TimeoutSeconds - 1)) : "") + "/" +
+             std::to_string(d.DefaultButton);
+    return r;
+}
+
+// What the real dialog gives back, showing by showing, when the driver
+// presses each button in turn with the next radio button and the check box
+// set the other way (DriveTaskDialog in the recorder).
+std::string ExpectedDriveRecord(const TTaskDialogDesign& d)
+{
+    std::vector<int> buttons;
+    for (std::size_t i = 0; i < d.CustomButtons.size(); ++i)
+        buttons.push_back(CustomButtonId(i));
+    for (TCommonButton button : AllCommonButtons)
+        if (Has(d.CommonButtons, button))
+            buttons.push_back(CommonButtonId(button));
+    const std::size_t showings = std::max(buttons.size(), d.RadioButtons.size());
+    std::string r = "D:";
+    for (std::size_t k = 0; k < showings; ++k) {
+        const int radio = d.RadioButtons.empty() ? 0 : RadioButtonId(k % d.RadioButtons.size());
+        const int verification = d.VerificationText.empty() ? 0 : static_cast<int>(k % 2);
+        r += std::to_string(buttons[k < buttons.size() ? k : 0]) + "/" + std::to_string(radio) + "/" +
+             std::to_string(verification) + ",";
+    }
+    return r;
+}
+
+TTaskDialogDesign Base()
+{
+    TTaskDialogDesign d;
+    d.WindowTitle = u"Editor";
+    d.CommonButtons = static_cast<unsigned>(TCommonButton::Ok);
+    return d;
+}
+
+// Every element alone, all of them together, and hard texts.
+std::vector<TTaskDialogDesign> HandPickedDesigns()
+{
+    std::vector<TTaskDialogDesign> designs;
+    auto add = [&](auto change) {
+        TTaskDialogDesign d = Base();
+        change(d);
+        designs.push_back(d);
+    };
+    add([](TTaskDialogDesign&) {});
+    add([](TTaskDialogDesign& d) { d.MainInstruction = u"Save changes?"; });
+    add([](TTaskDialogDesign& d) { d.Content = u"Line one\nLine two\n\nLine four"; });
+    for (TTaskIcon icon : {TTaskIcon::Information, TTaskIcon::Warning, TTaskIcon::Error, TTaskIcon::Shield})
+        add([icon](TTaskDialogDesign& d) { d.MainIcon = icon; });
+    for (TCommonButton button : AllCommonButtons)
+        add([button](TTaskDialogDesign& d) {
+            d.CommonButtons = static_cast<unsigned>(button);
+            d.DefaultButton = CommonButtonId(button);
+        });
+    add([](TTaskDialogDesign& d) { d.CommonButtons = 0x3F; d.DefaultButton = 4; });
+    add([](TTaskDialogDesign& d) {
+        d.CommonButtons = 0;
+        d.CustomButtons = {{u"Save", u""}, {u"Don't Save", u""}};
+    });
+    for (TCustomButtonStyle style : {TCustomButtonStyle::CommandLinks, TCustomButtonStyle::CommandLinksNoArrow})
+        add([style](TTaskDialogDesign& d) {
+            d.CustomButtons = {{u"Save", u"Keeps your changes"}, {u"Don't Save", u""}};
+            d.ButtonStyle = style;
+            d.DefaultButton = 101;
+        });
+    add([](TTaskDialogDesign& d) { d.RadioButtons = {u"Small", u"Large"}; });
+    add([](TTaskDialogDesign& d) {
+        d.RadioButtons = {u"Small", u"Large"};
+        d.DefaultRadioButton = 1;
+    });
+    add([](TTaskDialogDesign& d) { d.VerificationText = u"Don't ask me again"; });
+    add([](TTaskDialogDesign& d) {
+        d.VerificationText = u"Don't ask me again";
+        d.VerificationChecked = true;
+    });
+    add([](TTaskDialogDesign& d) { d.ExpandedInformation = u"Details\nmore"; });
+    add([](TTaskDialogDesign& d) {
+        d.ExpandedInformation = u"Details";
+        d.ExpandedControlText = u"Hide details";
+        d.CollapsedControlText = u"Show details";
+        d.ExpandedAtFirst = true;
+        d.ExpandedPlace = TExpandedPlace::InFooter;
+    });
+    add([](TTaskDialogDesign& d) { d.ExpandedInformation = u"Details"; d.ExpandedControlText = u"Hide"; });
+    add([](TTaskDialogDesign& d) { d.Footer = u"Footer"; });
+    add([](TTaskDialogDesign& d) {
+        d.Footer = u"Footer";
+        d.FooterIcon = TTaskIcon::Shield;
+    });
+    add([](TTaskDialogDesign& d) {
+        d.EnableLinks = true;
+        d.Content = u"See <a href=\"https://example.org/\">the site</a>.";
+    });
+    add([](TTaskDialogDesign& d) { d.TimeoutSeconds = 1; d.DefaultButton = 1; });
+    add([](TTaskDialogDesign& d) { d.TimeoutSeconds = 30; d.DefaultButton = 1; d.Footer = u"Footer"; });
+    add([](TTaskDialogDesign& d) { d.AllowCancellation = true; });
+    add([](TTaskDialogDesign& d) { d.RightToLeft = true; });
+    // all of them together
+    add([](TTaskDialogDesign& d) {
+        d.WindowTitle = u"\u0420\u0435\u0434\u0430\u043A\u0442\u043E\u0440";
+        d.MainInstruction = u"Save \"r\u00E9sum\u00E9.txt\"?";
+        d.Content = u"C:\\Temp\\x ?" u"?/ ?" u"?= \U0001F600\nsee <a href=\"https://example.org/a?b=c\">it</a>";
+        d.MainIcon = TTaskIcon::Warning;
+        d.CommonButtons = TCommonButton::Cancel | TCommonButton::Retry;
+        d.CustomButtons = {{u"Save", u"Keeps \"it\""}, {u"Don't Save", u"\U0001F600"}};
+        d.ButtonStyle = TCustomButtonStyle::CommandLinks;
+        d.DefaultButton = 100;
+        d.RadioButtons = {u"\u00C9t\u00E9", u"Hiver", u"?" u"?("};
+        d.DefaultRadioButton = 2;
+        d.VerificationText = u"Don't ask me again";
+        d.VerificationChecked = true;
+        d.ExpandedInformation = u"<a href=\"https://example.org/more\">More</a> \\\\server\\share";
+        d.ExpandedControlText = u"Less";
+        d.CollapsedControlText = u"More";
+        d.ExpandedAtFirst = true;
+        d.ExpandedPlace = TExpandedPlace::InFooter;
+        d.Footer = u"Footer \u2192 <a href=\"https://example.org/f\">f</a>";
+        d.FooterIcon = TTaskIcon::Information;
+        d.EnableLinks = true;
+        d.TimeoutSeconds = 12;
+        d.AllowCancellation = true;
+        d.RightToLeft = true;
+    });
+    // hard texts
+    add([](TTaskDialogDesign& d) {
+        d.WindowTitle = u"'\"\\\t?" u"?'";
+        d.MainInstruction = u"\x01\x1A\x7F\u0085\u00A0\u2028\uFEFF";
+        d.Content = u"\xD800" u"BEEF \xDC00" u"12 \U0001F600" u"0 \u00E9" u"1";
+        d.CustomButtons = {{u"it's", u""}, {u"#13'+'", u""}, {u"{ } (* *) // end;", u""}};
+        d.RadioButtons = {u"%s %d %%", u"$@`"};
+    });
+    add([](TTaskDialogDesign& d) {
+        std::u16string faces;
+        for (int i = 0; i < 800; ++i)
+            faces += u"\U0001F600\u0416'\"";
+        d.Content = faces;
+        d.Footer = std::u16string(3000, u'\u2192');
+        d.VerificationText = std::u16string(700, u'v');
+    });
+    return designs;
+}
+
+// ------------------------------------------------------------------ Win32
+
+// Included before each snippet: the real headers, then the recorders in
+// place of the three calls the snippet makes.
+const char* Win32StandIn = R"(#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+#include <wchar.h>
+#ifdef __cplusplus
+extern "C" {
+#endif
+HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* button, int* radioButton,
+                                        BOOL* verificationChecked);
+LRESULT WINAPI RecordSendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+HINSTANCE WINAPI RecordShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                                     LPCWSTR directory, INT show);
+#ifdef __cplusplus
+}
+#endif
+#define TaskDialogIndirect RecordTaskDialogIndirect
+#define SendMessageW RecordSendMessageW
+#define ShellExecuteW RecordShellExecuteW
+)";
+
+// What the program needs to find TaskDialogIndirect: Common Controls 6.
+const char* CommonControls6Manifest = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
+  <dependency>
+    <dependentAssembly>
+      <assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls" version="6.0.0.0"
+                        processorArchitecture="*" publicKeyToken="6595b64144ccf1df" language="*"/>
+    </dependentAssembly>
+  </dependency>
+</assembly>
+)";
+
+// The recorders and main, which shows every dialog as C, then as C++.
+std::string Win32Recorder(std::size_t count, std::size_t driven)
+{
+    std::string source = R"(#include <windows.h>
+#include <commctrl.h>
+#include <stdio.h>
+#include <string.h>
+#include <wchar.h>
+static WCHAR openedLink[4096];
+static WCHAR footerSet[16384];
+static int clicked;
+static int driving; /* "drive": show each dialog for real instead of recording it */
+static void Hex(const WCHAR* text)
+{
+    if (text)
+        for (; *text; ++text)
+            printf("%04X", (unsigned)*text);
+}
+static int IconIndex(PCWSTR icon)
+{
+    if (icon == NULL) return 0;
+    if (icon == TD_INFORMATION_ICON) return 1;
+    if (icon == TD_WARNING_ICON) return 2;
+    if (icon == TD_ERROR_ICON) return 3;
+    if (icon == TD_SHIELD_ICON) return 4;
+    return 9;
+}
+LRESULT WINAPI RecordSendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (driving)
+        return SendMessageW(window, message, wParam, lParam);
+    if (message == TDM_CLICK_BUTTON)
+        clicked = (int)wParam;
+    else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER)
+        wcsncpy(footerSet, (LPCWSTR)lParam, sizeof footerSet / sizeof footerSet[0] - 1);
+    else
+        printf("[message %u] ", message);
+    return 0;
+}
+HINSTANCE WINAPI RecordShellExecuteW(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                                     LPCWSTR directory, INT show)
+{
+    (void)window;
+    if (driving)
+        return (HINSTANCE)(INT_PTR)33;
+    if (wcscmp(operation, L"open") != 0 || parameters || directory || show != SW_SHOWNORMAL)
+        printf("[ShellExecuteW arguments] ");
+    wcsncpy(openedLink, file, sizeof openedLink / sizeof openedLink[0] - 1);
+    return (HINSTANCE)(INT_PTR)33;
+}
+/* One showing: once the dialog is created, the clicks on the radio button,
+   the check box and the button are posted, so that they come through the
+   shown dialog's message loop after it has set its defaults. Every notification goes on to
+   the snippet's own callback. */
+struct Drive {
+    PFTASKDIALOGCALLBACK callback;
+    LONG_PTR data;
+    int button, radio, verification;
+};
+static HRESULT CALLBACK DriveCallback(HWND dialog, UINT notification, WPARAM wParam, LPARAM lParam, LONG_PTR data)
+{
+    struct Drive* drive = (struct Drive*)data;
+    if (notification == TDN_CREATED) {
+        if (drive->radio)
+            PostMessageW(dialog, TDM_CLICK_RADIO_BUTTON, drive->radio, 0);
+        if (drive->verification >= 0)
+            PostMessageW(dialog, TDM_CLICK_VERIFICATION, drive->verification, 0);
+        PostMessageW(dialog, TDM_CLICK_BUTTON, drive->button, 0);
+    }
+    return drive->callback ? drive->callback(dialog, notification, wParam, lParam, drive->data) : S_OK;
+}
+/* Each button in turn (custom ones, then the common ones in their order),
+   each time with the next radio button and the check box set the other
+   way; more radio buttons than buttons take the first button again. Prints
+   what came back: button/radio/check box, for each showing. */
+static HRESULT DriveTaskDialog(const TASKDIALOGCONFIG* c)
+{
+    static const int commonIds[] = {IDOK, IDYES, IDNO, IDCANCEL, IDRETRY, IDCLOSE};
+    int buttons[256], count = 0, showings, k;
+    UINT i;
+    for (i = 0; i < c->cButtons; ++i) buttons[count++] = c->pButtons[i].nButtonID;
+    for (i = 0; i < 6; ++i) if (c->dwCommonButtons & (1 << i)) buttons[count++] = commonIds[i];
+    showings = count > (int)c->cRadioButtons ? count : (int)c->cRadioButtons;
+    printf("D:");
+    for (k = 0; k < showings; ++k) {
+        TASKDIALOGCONFIG config = *c;
+        struct Drive drive;
+        int button = -1, radio = -1;
+        BOOL verification = 2;
+        HRESULT result;
+        drive.callback = c->pfCallback;
+        drive.data = c->lpCallbackData;
+        drive.button = buttons[k < count ? k : 0];
+        drive.radio = c->cRadioButtons ? c->pRadioButtons[k % c->cRadioButtons].nButtonID : 0;
+        drive.verification = c->pszVerificationText ? k % 2 : -1;
+        config.pfCallback = DriveCallback;
+        config.lpCallbackData = (LONG_PTR)&drive;
+        result = TaskDialogIndirect(&config, &button, &radio, &verification);
+        if (FAILED(result)) {
+            printf("[failed %08lX]\n", (unsigned long)result);
+            return result;
+        }
+        printf("%d/%d/%d,", button, c->cRadioButtons ? radio : 0, c->pszVerificationText ? verification : 0);
+    }
+    printf("\n");
+    return S_OK;
+}
+HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* c, int* button, int* radioButton,
+                                        BOOL* verificationChecked)
+{
+    UINT i;
+    HWND dialog = (HWND)(INT_PTR)0x1234;
+    if (driving)
+        return DriveTaskDialog(c);
+    printf("S:%d T:", c->cbSize == sizeof *c);
+    Hex(c->pszWindowTitle); printf(" I:"); Hex(c->pszMainInstruction); printf(" C:"); Hex(c->pszContent);
+    printf(" MI:%d F:%d CB:%d B:", IconIndex(c->pszMainIcon), (int)c->dwFlags, (int)c->dwCommonButtons);
+    for (i = 0; i < c->cButtons; ++i) { printf("%d=", c->pButtons[i].nButtonID); Hex(c->pButtons[i].pszButtonText); printf(","); }
+    printf(" DB:%d R:", c->nDefaultButton);
+    for (i = 0; i < c->cRadioButtons; ++i) { printf("%d=", c->pRadioButtons[i].nButtonID); Hex(c->pRadioButtons[i].pszButtonText); printf(","); }
+    printf(" DR:%d V:", c->nDefaultRadioButton); Hex(c->pszVerificationText);
+    printf(" E:"); Hex(c->pszExpandedInformation); printf(" EC:"); Hex(c->pszExpandedControlText);
+    printf(" CC:"); Hex(c->pszCollapsedControlText);
+    printf(" FI:%d FT:", IconIndex(c->pszFooterIcon)); Hex(c->pszFooter);
+    printf(" L:");
+    openedLink[0] = 0;
+    if (c->pfCallback && (c->dwFlags & TDF_ENABLE_HYPERLINKS)) {
+        c->pfCallback(dialog, TDN_HYPERLINK_CLICKED, 0, (LPARAM)L"https://example.org/?q=1&r=\u00E9", c->lpCallbackData);
+        Hex(openedLink);
+    }
+    printf(" TM:");
+    if (c->pfCallback && (c->dwFlags & TDF_CALLBACK_TIMER)) {
+        WPARAM ms;
+        clicked = 0;
+        footerSet[0] = 0;
+        c->pfCallback(dialog, TDN_TIMER, 1000, 0, c->lpCallbackData);
+        Hex(footerSet);
+        for (ms = 1000; clicked == 0 && ms < 1000000; ms += 200)
+            c->pfCallback(dialog, TDN_TIMER, ms, 0, c->lpCallbackData);
+        printf("/%d", clicked);
+    }
+    printf("\n");
+    *button = IDOK;
+    if (radioButton) *radioButton = 0;
+    if (verificationChecked) *verificationChecked = FALSE;
+    return S_OK;
+}
+)";
+    for (std::size_t i = 0; i < count; ++i)
+        source += "void RunC" + std::to_string(i) + "(void);\nvoid RunCpp" + std::to_string(i) + "(void);\n";
+    source += "int main(int argc, char** argv)\n{\n    driving = argc > 1 && strcmp(argv[1], \"drive\") == 0;\n"
+              "    if (driving) {\n";
+    for (std::size_t i = 0; i < driven; ++i)
+        source += "        RunC" + std::to_string(i) + "();\n";
+    source += "        return 0;\n    }\n";
+    for (std::size_t i = 0; i < count; ++i)
+        source += "    RunC" + std::to_string(i) + "();\n    RunCpp" + std::to_string(i) + "();\n";
+    source += "    return 0;\n}\n";
+    return source;
+}
+
+std::string Joined(const TCodeLines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+
+// ------------------------------------------------------------------ C#
+
+// .NET's task dialog classes (System.Windows.Forms, .NET 5 and later), as
+// Microsoft's documentation gives their names, constructors and properties:
+// TaskDialog, TaskDialogPage, TaskDialogButton, TaskDialogCommandLinkButton,
+// TaskDialogRadioButton, TaskDialogVerificationCheckBox, TaskDialogExpander,
+// TaskDialogExpanderPosition, TaskDialogFootnote, TaskDialogIcon,
+// TaskDialogLinkClickedEventArgs; and Process.Start with ProcessStartInfo.
+// In a namespace of their own, where they stand for the real ones; Mono's
+// WinForms still gives IWin32Window and Timer. Pages of
+// learn.microsoft.com/dotnet/api/: system.windows.forms.taskdialogpage,
+// .taskdialogbutton, .taskdialogcommandlinkbutton (and its constructors),
+// .taskdialogradiobutton, .taskdialogpage.radiobuttons,
+// .taskdialogverificationcheckbox, .taskdialogexpander,
+// .taskdialogexpanderposition, .taskdialogfootnote, .taskdialogicon,
+// .taskdialoglinkclickedeventargs, .taskdialog.showdialog.
+const char* CSharpStandIn = R"(using System;
+using System.Collections.ObjectModel;
+using System.Text;
+using System.Windows.Forms;
+
+namespace PromptwrightOracle
+{
+public sealed class TaskDialogIcon
+{
+    internal readonly int Index;
+    TaskDialogIcon(int index) { Index = index; }
+    public static readonly TaskDialogIcon None = new TaskDialogIcon(0);
+    public static readonly TaskDialogIcon Information = new TaskDialogIcon(1);
+    public static readonly TaskDialogIcon Warning = new TaskDialogIcon(2);
+    public static readonly TaskDialogIcon Error = new TaskDialogIcon(3);
+    public static readonly TaskDialogIcon Shield = new TaskDialogIcon(4);
+}
+
+public class TaskDialogButton
+{
+    internal int StandardId;
+    public string Text { get; set; }
+    public TaskDialogButton() { }
+    public TaskDialogButton(string text, bool enabled = true, bool allowCloseDialog = true) { Text = text; }
+    static TaskDialogButton Standard(int id) { return new TaskDialogButton { StandardId = id }; }
+    public static TaskDialogButton OK { get { return Standard(1); } }
+    public static TaskDialogButton Cancel { get { return Standard(2); } }
+    public static TaskDialogButton Retry { get { return Standard(4); } }
+    public static TaskDialogButton Yes { get { return Standard(6); } }
+    public static TaskDialogButton No { get { return Standard(7); } }
+    public static TaskDialogButton Close { get { return Standard(8); } }
+    public void PerformClick() { TaskDialog.Clicked = this; }
+    // Standard buttons are equal by their result, as .NET's are.
+    public override bool Equals(object other)
+    {
+        var button = other as TaskDialogButton;
+        return button != null && (StandardId != 0 ? StandardId == button.StandardId : ReferenceEquals(this, button));
+    }
+    public override int GetHashCode() { return StandardId; }
+    public static bool operator ==(TaskDialogButton a, TaskDialogButton b) { return ReferenceEquals(a, null) ? ReferenceEquals(b, null) : a.Equals(b); }
+    public static bool operator !=(TaskDialogButton a, TaskDialogButton b) { return !(a == b); }
+}
+
+public sealed class TaskDialogCommandLinkButton : TaskDialogButton
+{
+    public string DescriptionText { get; set; }
+    public TaskDialogCommandLinkButton(string text, string descriptionText = null, bool enabled = true,
+                                       bool allowCloseDialog = true) : base(text) { DescriptionText = descriptionText; }
+}
+
+public sealed class TaskDialogRadioButton
+{
+    public string Text { get; set; }
+    public bool Checked { get; set; }
+    public TaskDialogRadioButton() { }
+    public TaskDialogRadioButton(string text) { Text = text; }
+}
+
+public class TaskDialogButtonCollection : Collection<TaskDialogButton> { }
+public class TaskDialogRadioButtonCollection : Collection<TaskDialogRadioButton> { }
+
+public sealed class TaskDialogVerificationCheckBox
+{
+    public string Text { get; set; }
+    public bool Checked { get; set; }
+    public TaskDialogVerificationCheckBox() { }
+    public TaskDialogVerificationCheckBox(string text, bool isChecked = false) { Text = text; Checked = isChecked; }
+}
+
+public enum TaskDialogExpanderPosition { AfterText, AfterFootnote }
+
+public sealed class TaskDialogExpander
+{
+    public string Text { get; set; }
+    public string ExpandedButtonText { get; set; }
+    public string CollapsedButtonText { get; set; }
+    public bool Expanded { get; set; }
+    public TaskDialogExpanderPosition Position { get; set; }
+}
+
+public sealed class TaskDialogFootnote
+{
+    public string Text { get; set; }
+    public TaskDialogIcon Icon { get; set; }
+}
+
+public class TaskDialogLinkClickedEventArgs : EventArgs
+{
+    public string LinkHref { get; private set; }
+    public TaskDialogLinkClickedEventArgs(string linkHref) { LinkHref = linkHref; }
+}
+
+public class TaskDialogPage
+{
+    public string Caption { get; set; }
+    public string Heading { get; set; }
+    public string Text { get; set; }
+    public TaskDialogIcon Icon { get; set; }
+    public TaskDialogButtonCollection Buttons { get; set; }
+    public TaskDialogRadioButtonCollection RadioButtons { get; set; }
+    public TaskDialogButton DefaultButton { get; set; }
+    public TaskDialogVerificationCheckBox Verification { get; set; }
+    public TaskDialogExpander Expander { get; set; }
+    public TaskDialogFootnote Footnote { get; set; }
+    public bool EnableLinks { get; set; }
+    public bool AllowCancel { get; set; }
+    public bool RightToLeftLayout { get; set; }
+    public event EventHandler<TaskDialogLinkClickedEventArgs> LinkClicked;
+    public event EventHandler Created;
+    public event EventHandler Destroyed;
+    internal bool HasCreated { get { return Created != null; } }
+    public TaskDialogPage()
+    {
+        Buttons = new TaskDialogButtonCollection();
+        RadioButtons = new TaskDialogRadioButtonCollection();
+    }
+    internal void ClickLink(string href) { if (LinkClicked != null) LinkClicked(this, new TaskDialogLinkClickedEventArgs(href)); }
+    internal void RaiseCreated() { Created(this, EventArgs.Empty); }
+    internal void RaiseDestroyed() { if (Destroyed != null) Destroyed(this, EventArgs.Empty); }
+}
+
+public class ProcessStartInfo
+{
+    public string FileName { get; set; }
+    public bool UseShellExecute { get; set; }
+    public ProcessStartInfo(string fileName) { FileName = fileName; }
+}
+
+public static class Process
+{
+    internal static string Opened;
+    public static object Start(ProcessStartInfo info)
+    {
+        Opened = info.UseShellExecute ? info.FileName : "[not through the shell]";
+        return null;
+    }
+}
+
+// The snippet's clock and timer, which the stand-in runs in steps of 200 ms:
+// DateTime names this one inside the namespace, and System.Windows.Forms.Timer
+// the one below, as System names the nested namespace first.
+public struct DateTime
+{
+    internal static double Now;
+    readonly double seconds;
+    DateTime(double seconds) { this.seconds = seconds; }
+    public static DateTime UtcNow { get { return new DateTime(Now); } }
+    public static TimeSpan operator -(DateTime a, DateTime b) { return TimeSpan.FromSeconds(a.seconds - b.seconds); }
+}
+
+public static class TaskDialog
+{
+    internal static TaskDialogButton Clicked;
+    static void Hex(StringBuilder record, string text)
+    {
+        if (text != null) foreach (char c in text) record.Append(((int)c).ToString("X4"));
+    }
+    static int Bit(int id) { switch (id) { case 1: return 1; case 6: return 2; case 7: return 4; case 2: return 8; case 4: return 16; case 8: return 32; } return 64; }
+    public static TaskDialogButton ShowDialog(IWin32Window owner, TaskDialogPage page)
+    {
+        var r = new StringBuilder("S:1 T:");
+        int flags = 0, common = 0, custom = 0, defaultId = 0, radioDefault = 0;
+        var buttons = new StringBuilder();
+        foreach (var button in page.Buttons) {
+            var link = button as TaskDialogCommandLinkButton;
+            if (button.StandardId != 0) { common |= Bit(button.StandardId); if (button == page.DefaultButton) defaultId = button.StandardId; continue; }
+            int id = 100 + custom++;
+            if (ReferenceEquals(button, page.DefaultButton)) defaultId = id;
+            buttons.Append(id).Append('=');
+            Hex(buttons, button.Text);
+            if (link != null) { flags |= 0x10; if (!string.IsNullOrEmpty(link.DescriptionText)) { Hex(buttons, "\n" + link.DescriptionText); } }
+            buttons.Append(',');
+        }
+        var radios = new StringBuilder();
+        bool anyChecked = false;
+        for (int i = 0; i < page.RadioButtons.Count; ++i) {
+            radios.Append(200 + i).Append('=');
+            Hex(radios, page.RadioButtons[i].Text);
+            radios.Append(',');
+            if (page.RadioButtons[i].Checked) { anyChecked = true; radioDefault = 200 + i; }
+        }
+        if (page.EnableLinks) flags |= 0x1;
+        if (page.AllowCancel) flags |= 0x8;
+        if (page.Expander != null && page.Expander.Position == TaskDialogExpanderPosition.AfterFootnote) flags |= 0x40;
+        if (page.Expander != null && page.Expander.Expanded) flags |= 0x80;
+        if (page.Verification != null && page.Verification.Checked) flags |= 0x100;
+        if (page.RightToLeftLayout) flags |= 0x2000;
+        if (page.RadioButtons.Count > 0 && !anyChecked) flags |= 0x4000;
+        Hex(r, page.Caption); r.Append(" I:"); Hex(r, page.Heading); r.Append(" C:"); Hex(r, page.Text);
+        r.Append(" MI:").Append(page.Icon == null ? 0 : page.Icon.Index).Append(" F:").Append(flags);
+        r.Append(" CB:").Append(common).Append(" B:").Append(buttons).Append(" DB:").Append(defaultId);
+        r.Append(" R:").Append(radios).Append(" DR:").Append(radioDefault).Append(" V:");
+        if (page.Verification != null) Hex(r, page.Verification.Text);
+        r.Append(" E:"); if (page.Expander != null) Hex(r, page.Expander.Text);
+        r.Append(" EC:"); if (page.Expander != null) Hex(r, page.Expander.ExpandedButtonText);
+        r.Append(" CC:"); if (page.Expander != null) Hex(r, page.Expander.CollapsedButtonText);
+        r.Append(" FI:").Append(page.Footnote == null || page.Footnote.Icon == null ? 0 : page.Footnote.Icon.Index);
+        r.Append(" FT:"); if (page.Footnote != null) Hex(r, page.Footnote.Text);
+        r.Append(" L:");
+        Process.Opened = null;
+        page.ClickLink("https://example.org/?q=1&r=\u00E9");
+        Hex(r, Process.Opened);
+        r.Append(" TM:");
+        if (page.HasCreated) {
+            DateTime.Now = 0;
+            Clicked = null;
+            page.RaiseCreated();
+            string before = page.Footnote.Text;
+            DateTime.Now = 1;
+            System.Windows.Forms.Timer.TickAll();
+            if (page.Footnote.Text != before) Hex(r, page.Footnote.Text);
+            while (Clicked == null && DateTime.Now < 1000) {
+                DateTime.Now += 0.2;
+                System.Windows.Forms.Timer.TickAll();
+            }
+            int clickedId = Clicked == null ? 0 : Clicked.StandardId;
+            for (int i = 0, customIndex = 0; i < page.Buttons.Count; ++i)
+                if (page.Buttons[i].StandardId == 0) {
+                    if (ReferenceEquals(page.Buttons[i], Clicked)) clickedId = 100 + customIndex;
+                    ++customIndex;
+                }
+            r.Append('/').Append(clickedId);
+            page.RaiseDestroyed();
+        }
+        Console.Out.Write(r.Append('\n').ToString());
+        return page.DefaultButton ?? TaskDialogButton.OK;
+    }
+}
+
+namespace System.Windows.Forms
+{
+public class Timer : IDisposable
+{
+    static readonly global::System.Collections.Generic.List<Timer> running = new global::System.Collections.Generic.List<Timer>();
+    public int Interval { get; set; }
+    public event EventHandler Tick;
+    public void Start() { running.Add(this); }
+    public void Stop() { running.Remove(this); }
+    public void Dispose() { Stop(); }
+    internal static void TickAll()
+    {
+        foreach (Timer timer in running.ToArray())
+            if (timer.Tick != null) timer.Tick(timer, EventArgs.Empty);
+    }
+}
+}
+
+static class Program
+{
+)";
+
+std::string CSharpProgram(const std::vector<TTaskDialogDesign>& designs)
+{
+    std::string source = CSharpStandIn;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        TCodeLines lines = BuildTaskDialogCSharpSnippet(designs[i]);
+        for (std::string& line : lines)
+            if (line.rfind("static void ShowTaskDialog(", 0) == 0)
+                line = "static void ShowTaskDialog" + std::to_string(i) + "(IWin32Window owner)";
+        source += Joined(lines);
+    }
+    source += "static void Main()\n{\n";
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        source += "    ShowTaskDialog" + std::to_string(i) + "(null);\n";
+    source += "}\n}\n}\n";
+    return source;
+}
+
+
+// ------------------------------------------------------------------ Delphi
+
+// The class library's task dialog as Embarcadero's documentation of
+// Vcl.Dialogs gives it (TTaskDialog, TCustomTaskDialog and their Caption,
+// Title, Text, MainIcon, CommonButtons, DefaultButton, Flags, Buttons,
+// RadioButtons, RadioButton, VerificationText, ExpandedText,
+// ExpandButtonCaption, FooterText, FooterIcon, ModalResult, Handle, URL,
+// OnHyperlinkClicked, OnTimer, Execute; TTaskDialogBaseButtonItem with
+// Caption, Default, ModalResult; TTaskDialogButtonItem.CommandLinkHint;
+// TTaskDialogButtons.Add; the TTaskDialogFlag, TTaskDialogCommonButton and
+// tdi... values), and the few Windows units the snippet names.
+const char* DelphiDialogsUnit = R"(unit Vcl.Dialogs;
+{$mode delphiunicode}
+interface
+uses Classes, SysUtils, Winapi.Windows, Vcl.Controls;
+type
+  TTaskDialogIcon = Low(Integer)..High(Integer);
+const
+  tdiNone = 0; tdiWarning = 1; tdiError = 2; tdiInformation = 3; tdiShield = 4;
+type
+  TTaskDialogCommonButton = (tcbOk, tcbYes, tcbNo, tcbCancel, tcbRetry, tcbClose);
+  TTaskDialogCommonButtons = set of TTaskDialogCommonButton;
+  TTaskDialogFlag = (tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
+    tfUseCommandLinks, tfUseCommandLinksNoIcon, tfExpandFooterArea, tfExpandedByDefault,
+    tfVerificationFlagChecked, tfShowProgressBar, tfShowMarqueeProgressBar, tfCallbackTimer,
+    tfPositionRelativeToWindow, tfRtlLayout, tfNoDefaultRadioButton, tfCanBeMinimized);
+  TTaskDialogFlags = set of TTaskDialogFlag;
+  TTaskDlgTimerEvent = procedure(Sender: TObject; TickCount: Cardinal; var Reset: Boolean) of object;
+
+  TTaskDialogBaseButtonItem = class(TCollectionItem)
+  public
+    Caption: string;
+    Default: Boolean;
+    ModalResult: TModalResult;
+  end;
+  TTaskDialogButtonItem = class(TTaskDialogBaseButtonItem)
+  public
+    CommandLinkHint: string;
+  end;
+  TTaskDialogRadioButtonItem = class(TTaskDialogBaseButtonItem);
+  TTaskDialogButtons = class(TCollection)
+  public
+    function Add: TTaskDialogBaseButtonItem; reintroduce;
+  end;
+
+  TCustomTaskDialog = class(TComponent)
+  private
+    FDefaultButton: TTaskDialogCommonButton;
+    FDefaultButtonSet: Boolean;
+    FURL: string;
+    procedure SetDefaultButton(Value: TTaskDialogCommonButton);
+  public
+    Caption, Title, Text, VerificationText, ExpandedText, ExpandButtonCaption, FooterText: string;
+    MainIcon, FooterIcon: TTaskDialogIcon;
+    CommonButtons: TTaskDialogCommonButtons;
+    Flags: TTaskDialogFlags;
+    Buttons, RadioButtons: TTaskDialogButtons;
+    RadioButton: TTaskDialogRadioButtonItem;
+    ModalResult: TModalResult;
+    OnHyperlinkClicked: TNotifyEvent;
+    OnTimer: TTaskDlgTimerEvent;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    function Execute: Boolean;
+    function Handle: HWND;
+    property DefaultButton: TTaskDialogCommonButton read FDefaultButton write SetDefaultButton;
+    property URL: string read FURL;
+  end;
+  TTaskDialog = class(TCustomTaskDialog);
+
+implementation
+
+function TTaskDialogButtons.Add: TTaskDialogBaseButtonItem;
+begin
+  Result := TTaskDialogBaseButtonItem(inherited Add);
+end;
+
+constructor TCustomTaskDialog.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  // The documented defaults, which the snippet must override where the design differs.
+  CommonButtons := [tcbOk, tcbCancel];
+  Flags := [tfAllowDialogCancellation];
+  MainIcon := tdiInformation;
+  FooterIcon := tdiNone;
+  Buttons := TTaskDialogButtons.Create(TTaskDialogButtonItem);
+  RadioButtons := TTaskDialogButtons.Create(TTaskDialogRadioButtonItem);
+end;
+
+destructor TCustomTaskDialog.Destroy;
+begin
+  Buttons.Free;
+  RadioButtons.Free;
+  inherited Destroy;
+end;
+
+procedure TCustomTaskDialog.SetDefaultButton(Value: TTaskDialogCommonButton);
+begin
+  FDefaultButton := Value;
+  FDefaultButtonSet := True;
+end;
+
+function TCustomTaskDialog.Handle: HWND;
+begin
+  Result := HWND($1234);
+end;
+
+procedure Hex(const S: string);
+var i: Integer;
+begin
+  for i := 1 to Length(S) do Write(IntToHex(Ord(S[i]), 4));
+end;
+
+function IconIndex(Icon: TTaskDialogIcon): Integer;
+begin
+  case Icon of
+    tdiNone: Result := 0; tdiInformation: Result := 1; tdiWarning: Result := 2;
+    tdiError: Result := 3; tdiShield: Result := 4;
+  else Result := 9;
+  end;
+end;
+
+function TCustomTaskDialog.Execute: Boolean;
+const
+  CommonIds: array[TTaskDialogCommonButton] of Integer = (1, 6, 7, 2, 4, 8);
+var
+  f: TTaskDialogFlag; b: TTaskDialogCommonButton; i, bits, defaultId, radioDefault: Integer;
+  item: TTaskDialogButtonItem; shown: string; ticks: Cardinal; reset: Boolean;
+begin
+  bits := 0;
+  for f := Low(f) to High(f) do if f in Flags then bits := bits or (1 shl Ord(f));
+  Write('S:1 T:'); Hex(Caption); Write(' I:'); Hex(Title); Write(' C:'); Hex(Text);
+  Write(' MI:', IconIndex(MainIcon), ' F:', bits);
+  bits := 0;
+  for b := Low(b) to High(b) do if b in CommonButtons then bits := bits or (1 shl Ord(b));
+  Write(' CB:', bits, ' B:');
+  defaultId := 0;
+  if FDefaultButtonSet then defaultId := CommonIds[FDefaultButton];
+  for i := 0 to Buttons.Count - 1 do
+  begin
+    item := Buttons.Items[i] as TTaskDialogButtonItem;
+    shown := item.Caption;
+    if ((tfUseCommandLinks in Flags) or (tfUseCommandLinksNoIcon in Flags)) and (item.CommandLinkHint <> '') then
+      shown := shown + #10 + item.CommandLinkHint;
+    Write(item.ModalResult, '='); Hex(shown); Write(',');
+    if item.Default then defaultId := item.ModalResult;
+  end;
+  Write(' DB:', defaultId, ' R:');
+  radioDefault := 0;
+  for i := 0 to RadioButtons.Count - 1 do
+  begin
+    Write(200 + i, '='); Hex(TTaskDialogBaseButtonItem(RadioButtons.Items[i]).Caption); Write(',');
+    if TTaskDialogBaseButtonItem(RadioButtons.Items[i]).Default then radioDefault := 200 + i;
+  end;
+  Write(' DR:', radioDefault, ' V:'); Hex(VerificationText);
+  Write(' E:'); Hex(ExpandedText); Write(' EC:'); Hex(ExpandButtonCaption); Write(' CC:'); Hex(ExpandButtonCaption);
+  Write(' FI:', IconIndex(FooterIcon), ' FT:'); Hex(FooterText);
+  Write(' L:');
+  if Assigned(OnHyperlinkClicked) then
+  begin
+    FURL := 'https://example.org/?q=1&r='#$00E9;
+    OpenedLink := '';
+    OnHyperlinkClicked(Self);
+    Hex(OpenedLink);
+  end;
+  Write(' TM:');
+  if Assigned(OnTimer) then
+  begin
+    Clicked := 0;
+    FooterSet := '';
+    reset := False;
+    OnTimer(Self, 1000, reset);
+    Hex(FooterSet);
+    ticks := 1000;
+    while (Clicked = 0) and (ticks < 1000000) do
+    begin
+      OnTimer(Self, ticks, reset);
+      Inc(ticks, 200);
+    end;
+    Write('/', Clicked);
+  end;
+  WriteLn;
+  ModalResult := mrOk;
+  if RadioButtons.Count > 0 then RadioButton := TTaskDialogRadioButtonItem(RadioButtons.Items[0]);
+  Result := True;
+end;
+
+end.
+)";
+
+const char* DelphiWindowsUnit = R"(unit Winapi.Windows;
+{$mode delphiunicode}
+interface
+type
+  HWND = PtrUInt; HINST = PtrUInt; UINT = Cardinal; WPARAM = PtrUInt; LPARAM = PtrInt; LRESULT = PtrInt;
+const
+  IDOK = 1; IDCANCEL = 2; IDRETRY = 4; IDYES = 6; IDNO = 7; IDCLOSE = 8; SW_SHOWNORMAL = 1;
+var
+  Clicked: Integer;
+  FooterSet, OpenedLink: string;
+function SendMessage(Window: HWND; Msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT;
+implementation
+uses Winapi.CommCtrl;
+function SendMessage(Window: HWND; Msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT;
+begin
+  if Msg = TDM_CLICK_BUTTON then Clicked := wParam
+  else if (Msg = TDM_SET_ELEMENT_TEXT) and (wParam = TDE_FOOTER) then FooterSet := PChar(lParam)
+  else Write('[message ', Msg, '] ');
+  Result := 0;
+end;
+end.
+)";
+
+const char* DelphiShellUnit = R"(unit Winapi.ShellAPI;
+{$mode delphiunicode}
+interface
+uses Winapi.Windows;
+function ShellExecute(Window: HWND; Operation, FileName, Parameters, Directory: PChar; ShowCmd: Integer): HINST;
+implementation
+function ShellExecute(Window: HWND; Operation, FileName, Parameters, Directory: PChar; ShowCmd: Integer): HINST;
+begin
+  if (string(Operation) <> 'open') or (Parameters <> nil) or (Directory <> nil) or (ShowCmd <> SW_SHOWNORMAL) then
+    Write('[ShellExecute arguments] ');
+  OpenedLink := FileName;
+  Result := 33;
+end;
+end.
+)";
+
+const char* DelphiCommCtrlUnit = R"(unit Winapi.CommCtrl;
+{$mode delphiunicode}
+interface
+const
+  TDM_CLICK_BUTTON = $0400 + 102; TDM_SET_ELEMENT_TEXT = $0400 + 108; TDE_FOOTER = 2;
+implementation
+end.
+)";
+
+const char* DelphiControlsUnit = R"(unit Vcl.Controls;
+{$mode delphiunicode}
+interface
+type
+  TModalResult = Low(Integer)..High(Integer);
+const
+  mrNone = 0; mrOk = 1; mrCancel = 2; mrAbort = 3; mrRetry = 4; mrIgnore = 5; mrYes = 6; mrNo = 7; mrClose = 8;
+implementation
+end.
+)";
+
+const char* DelphiFormsUnit = R"(unit Vcl.Forms;
+{$mode delphiunicode}
+interface
+uses Classes;
+type
+  TForm = class(TComponent)
+  public
+    function Handle: PtrUInt;
+  end;
+implementation
+function TForm.Handle: PtrUInt;
+begin
+  Result := $5678;
+end;
+end.
+)";
+
+// Each snippet in a unit of its own, as methods of a form TForm1 declared
+// with the lines its comment gives.
+std::string DelphiUnit(std::size_t index, const TTaskDialogDesign& design)
+{
+    const TCodeLines lines = BuildTaskDialogDelphiSnippet(design);
+    std::string declarations;
+    for (const std::string& line : lines)
+        if (line.rfind("//   procedure ", 0) == 0)
+            declarations += "    " + line.substr(5) + "\n";
+    return "unit td" + std::to_string(index) +
+           ";\n{$mode delphiunicode}\ninterface\nuses Vcl.Dialogs, Vcl.Controls, Vcl.Forms, SysUtils, Winapi.Windows, "
+           "Winapi.ShellAPI, Winapi.CommCtrl;\ntype\n  TForm1 = class(TForm)\n  public\n" +
+           declarations + "  end;\nprocedure Run;\nimplementation\n" + Joined(lines) +
+           "procedure Run;\nvar Form: TForm1;\nbegin\n  Form := TForm1.Create(nil);\n  Form.ShowTaskDialog;\n  "
+           "Form.Free;\nend;\nend.\n";
+}
+
+
+// ------------------------------------------------------------------ C++Builder
+
+// The same class from C++ as Embarcadero documents it for C++Builder (the
+// C++ signatures on the same docwiki pages as the Delphi stand-in; Vcl.Dialogs.hpp: the __property members as plain members, the sets as
+// System::Set with << and Contains, DYNAMIC virtual DoOnHyperlinkClicked and
+// DoOnTimer), over a small UnicodeString and the Windows names the snippet
+// uses. wchar_t is a UTF-16 unit here, as in C++Builder (-fshort-wchar), so
+// no wide function of the C library is called.
+const char* CppBuilderStandIn = R"(#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+#define __fastcall
+#define DYNAMIC virtual
+static_assert(sizeof(wchar_t) == 2, "wchar_t holds UTF-16 units, as in C++Builder");
+typedef void* HWND;
+typedef std::uintptr_t WPARAM;
+typedef std::intptr_t LPARAM;
+enum { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7, IDCLOSE = 8, SW_SHOWNORMAL = 1 };
+enum { TDM_CLICK_BUTTON = 0x0400 + 102, TDM_SET_ELEMENT_TEXT = 0x0400 + 108, TDE_FOOTER = 2 };
+constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+              mrClose = 8;
+
+class UnicodeString {
+public:
+    UnicodeString() = default;
+    UnicodeString(const wchar_t* text) { for (; text && *text; ++text) units.push_back(static_cast<char16_t>(*text)); }
+    const wchar_t* c_str() const { shown.assign(units.begin(), units.end()); shown.push_back(0); return shown.data(); }
+    friend UnicodeString operator+(UnicodeString a, const UnicodeString& b) { a.units += b.units; return a; }
+    const std::u16string& Units() const { return units; }
+private:
+    std::u16string units;
+    mutable std::vector<wchar_t> shown;
+};
+inline UnicodeString IntToStr(int value)
+{
+    const std::string digits = std::to_string(value);
+    std::vector<wchar_t> text(digits.begin(), digits.end());
+    text.push_back(0);
+    return UnicodeString(text.data());
+}
+
+namespace Recorded {
+inline int Clicked;
+inline std::u16string FooterSet, OpenedLink;
+inline void Hex(const std::u16string& text) { for (char16_t c : text) std::printf("%04X", static_cast<unsigned>(c)); }
+}
+
+inline std::intptr_t SendMessageW(HWND, unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == TDM_CLICK_BUTTON)
+        Recorded::Clicked = static_cast<int>(wParam);
+    else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER)
+        Recorded::FooterSet = UnicodeString(reinterpret_cast<const wchar_t*>(lParam)).Units();
+    else
+        std::printf("[message %u] ", message);
+    return 0;
+}
+inline HWND ShellExecuteW(HWND, const wchar_t* operation, const wchar_t* file, const wchar_t* parameters,
+                          const wchar_t* directory, int show)
+{
+    if (UnicodeString(operation).Units() != u"open" || parameters || directory || show != SW_SHOWNORMAL)
+        std::printf("[ShellExecuteW arguments] ");
+    Recorded::OpenedLink = UnicodeString(file).Units();
+    return reinterpret_cast<HWND>(33);
+}
+
+template <class T, T Low, T High>
+class Set {
+public:
+    Set& operator<<(T element) { bits |= 1ull << static_cast<int>(element); return *this; }
+    bool Contains(T element) const { return (bits >> static_cast<int>(element)) & 1; }
+    unsigned long long Bits() const { return bits; }
+private:
+    unsigned long long bits = 0;
+};
+
+typedef int TTaskDialogIcon;
+const TTaskDialogIcon tdiNone = 0, tdiWarning = 1, tdiError = 2, tdiInformation = 3, tdiShield = 4;
+enum TTaskDialogCommonButton : unsigned char { tcbOk, tcbYes, tcbNo, tcbCancel, tcbRetry, tcbClose };
+typedef Set<TTaskDialogCommonButton, tcbOk, tcbClose> TTaskDialogCommonButtons;
+enum TTaskDialogFlag : unsigned char { tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
+    tfUseCommandLinks, tfUseCommandLinksNoIcon, tfExpandFooterArea, tfExpandedByDefault, tfVerificationFlagChecked,
+    tfShowProgressBar, tfShowMarqueeProgressBar, tfCallbackTimer, tfPositionRelativeToWindow, tfRtlLayout,
+    tfNoDefaultRadioButton, tfCanBeMinimized };
+typedef Set<TTaskDialogFlag, tfEnableHyperlinks, tfCanBeMinimized> TTaskDialogFlags;
+
+class TComponent { public: virtual ~TComponent() = default; };
+class TTaskDialogBaseButtonItem {
+public:
+    virtual ~TTaskDialogBaseButtonItem() = default;
+    UnicodeString Caption;
+    bool Default = false;
+    int ModalResult = mrNone;
+    int Index = 0;
+};
+class TTaskDialogButtonItem : public TTaskDialogBaseButtonItem { public: UnicodeString CommandLinkHint; };
+class TTaskDialogRadioButtonItem : public TTaskDialogBaseButtonItem { };
+class TTaskDialogButtons {
+public:
+    explicit TTaskDialogButtons(bool radio) : Radio(radio) {}
+    TTaskDialogBaseButtonItem* Add()
+    {
+        Items.push_back(Radio ? std::unique_ptr<TTaskDialogBaseButtonItem>(new TTaskDialogRadioButtonItem)
+                              : std::unique_ptr<TTaskDialogBaseButtonItem>(new TTaskDialogButtonItem));
+        Items.back()->Index = static_cast<int>(Items.size()) - 1;
+        return Items.back().get();
+    }
+    int Count() const { return static_cast<int>(Items.size()); }
+    std::vector<std::unique_ptr<TTaskDialogBaseButtonItem>> Items;
+private:
+    bool Radio;
+};
+
+// DefaultButton remembers whether the snippet set it.
+struct TDefaultButtonProperty {
+    TDefaultButtonProperty& operator=(TTaskDialogCommonButton button) { Value = button; Assigned = true; return *this; }
+    TTaskDialogCommonButton Value = tcbOk;
+    bool Assigned = false;
+};
+
+class TCustomTaskDialog : public TComponent {
+public:
+    explicit __fastcall TCustomTaskDialog(TComponent*) { CommonButtons << tcbOk << tcbCancel; Flags << tfAllowDialogCancellation; }
+    UnicodeString Caption, Title, Text, VerificationText, ExpandedText, ExpandButtonCaption, FooterText;
+    TTaskDialogIcon MainIcon = tdiInformation, FooterIcon = tdiNone;
+    TTaskDialogCommonButtons CommonButtons;
+    TDefaultButtonProperty DefaultButton;
+    TTaskDialogFlags Flags;
+    std::unique_ptr<TTaskDialogButtons> OwnedButtons{new TTaskDialogButtons(false)}, OwnedRadioButtons{new TTaskDialogButtons(true)};
+    TTaskDialogButtons* Buttons = OwnedButtons.get();
+    TTaskDialogButtons* RadioButtons = OwnedRadioButtons.get();
+    TTaskDialogRadioButtonItem* RadioButton = nullptr;
+    int ModalResult = mrNone;
+    HWND Handle = reinterpret_cast<HWND>(0x1234);
+    bool __fastcall Execute();
+protected:
+    DYNAMIC void __fastcall DoOnHyperlinkClicked(const UnicodeString) {}
+    DYNAMIC void __fastcall DoOnTimer(unsigned, bool&) {}
+};
+class TTaskDialog : public TCustomTaskDialog {
+public:
+    explicit __fastcall TTaskDialog(TComponent* AOwner) : TCustomTaskDialog(AOwner) {}
+};
+
+inline int IconIndex(TTaskDialogIcon icon)
+{
+    switch (icon) { case tdiNone: return 0; case tdiInformation: return 1; case tdiWarning: return 2; case tdiError: return 3; case tdiShield: return 4; }
+    return 9;
+}
+
+inline bool __fastcall TCustomTaskDialog::Execute()
+{
+    using Recorded::Hex;
+    static const int commonIds[] = {1, 6, 7, 2, 4, 8};
+    std::printf("S:1 T:"); Hex(Caption.Units()); std::printf(" I:"); Hex(Title.Units()); std::printf(" C:"); Hex(Text.Units());
+    std::printf(" MI:%d F:%llu CB:%llu B:", IconIndex(MainIcon), Flags.Bits(), CommonButtons.Bits());
+    int defaultId = DefaultButton.Assigned ? commonIds[DefaultButton.Value] : 0;
+    const bool links = Flags.Contains(tfUseCommandLinks) || Flags.Contains(tfUseCommandLinksNoIcon);
+    for (auto& item : Buttons->Items) {
+        std::u16string shown = item->Caption.Units();
+        const auto& hint = static_cast<TTaskDialogButtonItem&>(*item).CommandLinkHint.Units();
+        if (links && !hint.empty())
+            shown += u'\n' + hint;
+        std::printf("%d=", item->ModalResult); Hex(shown); std::printf(",");
+        if (item->Default) defaultId = item->ModalResult;
+    }
+    std::printf(" DB:%d R:", defaultId);
+    int radioDefault = 0;
+    for (auto& item : RadioButtons->Items) {
+        std::printf("%d=", 200 + item->Index); Hex(item->Caption.Units()); std::printf(",");
+        if (item->Default) radioDefault = 200 + item->Index;
+    }
+    std::printf(" DR:%d V:", radioDefault); Hex(VerificationText.Units());
+    std::printf(" E:"); Hex(ExpandedText.Units()); std::printf(" EC:"); Hex(ExpandButtonCaption.Units());
+    std::printf(" CC:"); Hex(ExpandButtonCaption.Units());
+    std::printf(" FI:%d FT:", IconIndex(FooterIcon)); Hex(FooterText.Units());
+    std::printf(" L:");
+    Recorded::OpenedLink.clear();
+    DoOnHyperlinkClicked(L"https://example.org/?q=1&r=\u00E9");
+    Hex(Recorded::OpenedLink);
+    std::printf(" TM:");
+    Recorded::Clicked = 0;
+    Recorded::FooterSet.clear();
+    bool reset = false;
+    DoOnTimer(1000, reset);
+    // An override either counts down or presses the button at the first tick.
+    if (Recorded::Clicked != 0 || !Recorded::FooterSet.empty()) {
+        Hex(Recorded::FooterSet);
+        for (unsigned ms = 1000; Recorded::Clicked == 0 && ms < 1000000; ms += 200)
+            DoOnTimer(ms, reset);
+        std::printf("/%d", Recorded::Clicked);
+    }
+    std::printf("\n");
+    ModalResult = mrOk;
+    if (RadioButtons->Count() > 0)
+        RadioButton = static_cast<TTaskDialogRadioButtonItem*>(RadioButtons->Items[0].get());
+    return true;
+}
+)";
+
+// Every snippet in a namespace of its own, in one program.
+std::string CppBuilderProgram(const std::vector<TTaskDialogDesign>& designs)
+{
+    std::string source = CppBuilderStandIn;
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        source += "namespace snippet" + std::to_string(i) + " {\n" + Joined(BuildTaskDialogCppBuilderSnippet(designs[i])) +
+                  "}\n";
+    source += "int main()\n{\n";
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        source += "    snippet" + std::to_string(i) + "::ShowTaskDialog();\n";
+    return source + "}\n";
+}
+
+// A snippet with the names it declares at file scope given a number, by
+// macros around it, so that every snippet goes into one source file as it
+// was written.
+std::string RenamedSnippet(const TTaskDialogDesign& design, const std::string& number)
+{
+    std::vector<std::string> names = CustomButtonNames(design);
+    for (const std::string& name : RadioButtonNames(design))
+        names.push_back(name);
+    for (const char* name : {"ShowTaskDialog", "TaskDialogCallback", "TIMEOUT_SECONDS"})
+        names.emplace_back(name);
+    std::string before, after;
+    for (const std::string& name : names) {
+        before += "#define " + name + " " + name + number + "\n";
+        after += "#undef " + name + "\n";
+    }
+    return before + Joined(BuildTaskDialogWin32Snippet(design)) + after;
+}
+
+class TaskDialogOracle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        started = std::chrono::steady_clock::now();
+        const auto stamp = started.time_since_epoch().count();
+        dir = fs::temp_directory_path() / ("promptwright-taskdialog-oracle-" + std::to_string(stamp));
+        fs::create_directories(dir);
+        seed = std::getenv("ORACLE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("ORACLE_SEED")))
+                                          : static_cast<unsigned>(stamp);
+        designs = HandPickedDesigns();
+        handPicked = designs.size();
+        std::mt19937 random(seed);
+        for (int i = 0; i < 120; ++i)
+            designs.push_back(RandomTaskDialogDesign(random));
+        std::cout << "seed " << seed << " (ORACLE_SEED=" << seed << " repeats it)\n";
+    }
+    void TearDown() override
+    {
+        if (!HasFailure())
+            fs::remove_all(dir);
+    }
+
+    void ExpectRecordsMatch(const std::string& output, std::size_t recordsPerDesign, TDialect dialect)
+    {
+        std::istringstream lines(output);
+        std::string record;
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            for (std::size_t k = 0; k < recordsPerDesign; ++k) {
+                ASSERT_TRUE(std::getline(lines, record)) << "the program stopped after " << i << " designs:\n" << output;
+                if (!record.empty() && record.back() == '\r')
+                    record.pop_back();
+                EXPECT_EQ(record, ExpectedRecord(designs[i], dialect))
+                    << "design " << i << ", record " << k << " (seed " << seed << ", files in " << dir << ")";
+            }
+        }
+        EXPECT_FALSE(std::getline(lines, record)) << "more records than designs: " << record;
+    }
+
+    void PrintCount(const std::string& form, const std::string& how)
+    {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::cout << form << ": " << designs.size() << " task dialogs, " << how << " in " << took.count() << " s\n";
+    }
+
+    std::chrono::steady_clock::time_point started;
+    fs::path dir;
+    unsigned seed = 0;
+    std::vector<TTaskDialogDesign> designs;
+    std::size_t handPicked = 0;
+};
+
+// All the snippets in one file compiled as C and in one compiled as C++, by
+// mingw-w64 against its own commctrl.h, linked with the recorders and a
+// Common Controls 6 manifest, and run under Wine: once recording, once
+// shown for real.
+TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
+{
+    // The headers go in once, precompiled for each language.
+    fs::create_directories(dir / "c");
+    fs::create_directories(dir / "cpp");
+    WriteBytes(dir / "c" / "standin.h", Win32StandIn);
+    WriteBytes(dir / "cpp" / "standin.h", Win32StandIn);
+    WriteBytes(dir / "recorder.c", Win32Recorder(designs.size(), handPicked));
+    WriteBytes(dir / "oracle.manifest", CommonControls6Manifest);
+    WriteBytes(dir / "oracle.rc", "1 24 \"oracle.manifest\"\n");
+    std::string cSource = "#include \"standin.h\"\n", cppSource = cSource;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string n = std::to_string(i);
+        const std::string snippet = RenamedSnippet(designs[i], n);
+        cSource += snippet + "void RunC" + n + "(void) { ShowTaskDialog" + n + "(NULL); }\n";
+        cppSource += snippet + "extern \"C\" void RunCpp" + n + "(void) { ShowTaskDialog" + n + "(NULL); }\n";
+    }
+    WriteBytes(dir / "snippets.c", cSource);
+    WriteBytes(dir / "snippets_cpp.cpp", cppSource);
+    // A file this long needs -flarge-source-files for GCC to keep tracking
+    // columns, which -Wmisleading-indentation needs.
+    const std::string strict = " -pedantic-errors -Wall -Wextra -flarge-source-files ";
+    const std::string c = "x86_64-w64-mingw32-gcc -std=c11 -Wno-overlength-strings" + strict;
+    const std::string cpp = "x86_64-w64-mingw32-g++ -std=c++20 -trigraphs" + strict;
+    const std::string build =
+        Shell("cd " + Quoted(dir) + " && " + c + "-x c-header c/standin.h 2>&1 && " + cpp +
+              "-x c++-header cpp/standin.h 2>&1 && " + c + "-Ic -c recorder.c snippets.c 2>&1 && " + cpp +
+              "-Icpp -c snippets_cpp.cpp 2>&1 && x86_64-w64-mingw32-windres oracle.rc -O coff -o oracle_rc.o 2>&1 && " +
+              "x86_64-w64-mingw32-gcc -static -o oracle.exe *.o -lcomctl32 -lshell32 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    const std::string wineRun = "bash " + Quoted(fs::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine-run") + " " +
+                                Quoted(dir / "oracle.exe");
+    ExpectRecordsMatch(Shell(wineRun), 2, TDialect::Win32);
+
+    // Shown for real by comctl32 6 (the manifest), the hand-picked dialogs
+    // answer each button, radio button and check box pressed.
+    std::istringstream driven(Shell(wineRun + " drive"));
+    std::string record;
+    std::size_t showings = 0;
+    for (std::size_t i = 0; i < handPicked; ++i) {
+        ASSERT_TRUE(std::getline(driven, record)) << "the real run stopped after " << i << " designs";
+        if (!record.empty() && record.back() == '\r')
+            record.pop_back();
+        EXPECT_EQ(record, ExpectedDriveRecord(designs[i])) << "design " << i << " shown for real";
+        showings += static_cast<std::size_t>(std::count(record.begin(), record.end(), ','));
+    }
+    std::cout << "Win32 task dialog shown for real: " << handPicked << " dialogs, " << showings
+              << " showings, each pressing a button\n";
+    PrintCount("Win32 task dialog", "as C and as C++, one program by mingw-w64, run under Wine");
+}
+
+TEST_F(TaskDialogOracle, CSharpSnippetsCompiledByMonoSetTheDesignedPage)
+{
+    WriteBytes(dir / "oracle.cs", CSharpProgram(designs));
+    const std::string build = Shell("cd " + Quoted(dir) +
+                                    " && mcs -nologo -warnaserror+ -r:System.Windows.Forms.dll -out:oracle.exe "
+                                    "oracle.cs 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    ExpectRecordsMatch(Shell("mono " + Quoted(dir / "oracle.exe")), 1, TDialect::DotNet);
+    PrintCount("C# task dialog", "one program compiled by mcs against a stand-in of .NET's TaskDialog, run by mono");
+}
+
+// Free Pascal in its Delphi mode with Unicode strings, as Delphi 2009 and
+// later: one compile of a program that uses every snippet's unit.
+TEST_F(TaskDialogOracle, DelphiSnippetsCompiledByFreePascalSetTheDesignedDialog)
+{
+    WriteBytes(dir / "Vcl.Dialogs.pas", DelphiDialogsUnit);
+    WriteBytes(dir / "Vcl.Controls.pas", DelphiControlsUnit);
+    WriteBytes(dir / "Vcl.Forms.pas", DelphiFormsUnit);
+    WriteBytes(dir / "Winapi.Windows.pas", DelphiWindowsUnit);
+    WriteBytes(dir / "Winapi.ShellAPI.pas", DelphiShellUnit);
+    WriteBytes(dir / "Winapi.CommCtrl.pas", DelphiCommCtrlUnit);
+    std::string program = "program oracle;\n{$mode delphiunicode}\nuses";
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        WriteBytes(dir / ("td" + std::to_string(i) + ".pas"), DelphiUnit(i, designs[i]));
+        program += std::string(i == 0 ? " " : ", ") + "td" + std::to_string(i);
+    }
+    program += ";\nbegin\n";
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        program += "  td" + std::to_string(i) + ".Run;\n";
+    WriteBytes(dir / "oracle.pas", program + "end.\n");
+    const std::string build = Shell("cd " + Quoted(dir) + " && fpc -Mdelphiunicode -vew oracle.pas 2>&1");
+    ASSERT_EQ(build.find("Error"), std::string::npos) << build << "\nseed " << seed << ", files in " << dir;
+    ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1, TDialect::Vcl);
+    PrintCount("Delphi task dialog", "one program compiled by Free Pascal (Delphi mode, Unicode strings), run natively");
+}
+
+// g++ with wchar_t as a UTF-16 unit; trigraphs on and strict ISO mode
+// refuse what a stricter compiler would.
+TEST_F(TaskDialogOracle, CppBuilderSnippetsCompiledByGppSetTheDesignedDialog)
+{
+    WriteBytes(dir / "oracle.cpp", CppBuilderProgram(designs));
+    const std::string build = Shell("g++ -std=c++20 -trigraphs -pedantic-errors -Wall -Wextra -fshort-wchar -o " +
+                                    Quoted(dir / "oracle") + " " + Quoted(dir / "oracle.cpp") + " 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1, TDialect::Vcl);
+    PrintCount("C++Builder task dialog", "one program compiled by g++ -fshort-wchar, run natively");
+}
+
+}  // namespace

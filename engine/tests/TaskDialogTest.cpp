@@ -1,0 +1,359 @@
+// The task dialog's rules, names and flags, the shape of its four code
+// forms, and a seeded random batch of designs through every generator.
+#include "RandomTaskDialog.h"
+#include "TaskDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using R = TTaskDialogRule;
+
+// A dialog that breaks no rule: two custom buttons, Cancel, the first custom
+// one default.
+TTaskDialogDesign SaveDialog()
+{
+    TTaskDialogDesign d;
+    d.WindowTitle = u"Editor";
+    d.MainInstruction = u"Save changes to \"report\"?";
+    d.CommonButtons = static_cast<unsigned>(TCommonButton::Cancel);
+    d.CustomButtons = {{u"Save", u""}, {u"Don't save", u""}};
+    d.DefaultButton = 100;
+    return d;
+}
+
+std::vector<R> RulesBroken(const TTaskDialogDesign& d)
+{
+    std::vector<R> rules;
+    for (const TTaskDialogProblem& problem : ValidateTaskDialog(d))
+        rules.push_back(problem.Rule);
+    return rules;
+}
+
+struct TRuleCase {
+    const char* Name;
+    void (*Change)(TTaskDialogDesign&);
+    std::vector<R> Broken;
+};
+
+const TRuleCase RuleCases[] = {
+    {"as composed", [](TTaskDialogDesign&) {}, {}},
+    {"no button at all",
+     [](TTaskDialogDesign& d) {
+         d.CommonButtons = 0;
+         d.CustomButtons.clear();
+         d.DefaultButton = 0;
+     },
+     {R::NoButton}},
+    {"command links without custom buttons",
+     [](TTaskDialogDesign& d) {
+         d.CustomButtons.clear();
+         d.DefaultButton = 0;
+         d.ButtonStyle = TCustomButtonStyle::CommandLinks;
+     },
+     {R::CommandLinksWithoutCustomButtons}},
+    {"command links without arrow, without custom buttons",
+     [](TTaskDialogDesign& d) {
+         d.CustomButtons.clear();
+         d.DefaultButton = 2;
+         d.ButtonStyle = TCustomButtonStyle::CommandLinksNoArrow;
+     },
+     {R::CommandLinksWithoutCustomButtons}},
+    {"a default custom button past the last", [](TTaskDialogDesign& d) { d.DefaultButton = 102; },
+     {R::DefaultButtonMissing}},
+    {"a default common button not chosen", [](TTaskDialogDesign& d) { d.DefaultButton = 1; }, {R::DefaultButtonMissing}},
+    {"a default ID that no button has", [](TTaskDialogDesign& d) { d.DefaultButton = 3; }, {R::DefaultButtonMissing}},
+    {"a default common button chosen", [](TTaskDialogDesign& d) { d.DefaultButton = 2; }, {}},
+    {"an unknown common button", [](TTaskDialogDesign& d) { d.CommonButtons |= 0x40; }, {R::UnknownCommonButton}},
+    {"an unknown icon", [](TTaskDialogDesign& d) { d.MainIcon = static_cast<TTaskIcon>(9); }, {R::UnknownIcon}},
+    {"an unknown footer icon",
+     [](TTaskDialogDesign& d) {
+         d.Footer = u"f";
+         d.FooterIcon = static_cast<TTaskIcon>(-1);
+     },
+     {R::UnknownIcon}},
+    {"an unknown button style", [](TTaskDialogDesign& d) { d.ButtonStyle = static_cast<TCustomButtonStyle>(7); },
+     {R::UnknownButtonStyle}},
+    {"an empty custom button", [](TTaskDialogDesign& d) { d.CustomButtons[1].Text.clear(); }, {R::EmptyCustomButtonText}},
+    {"a line break in a button's text", [](TTaskDialogDesign& d) { d.CustomButtons[0].Text = u"Save\nnow"; },
+     {R::LineBreakInCustomButtonText}},
+    {"a note on a push button", [](TTaskDialogDesign& d) { d.CustomButtons[0].Note = u"keeps it"; },
+     {R::NoteOnPushButton}},
+    {"a note on a command link",
+     [](TTaskDialogDesign& d) {
+         d.CustomButtons[0].Note = u"keeps it";
+         d.ButtonStyle = TCustomButtonStyle::CommandLinks;
+     },
+     {}},
+    {"101 custom buttons",
+     [](TTaskDialogDesign& d) { d.CustomButtons.assign(101, TCustomButton{u"x", u""}); },
+     {R::TooManyCustomButtons}},
+    {"100 custom buttons", [](TTaskDialogDesign& d) { d.CustomButtons.assign(100, TCustomButton{u"x", u""}); }, {}},
+    {"an empty radio button", [](TTaskDialogDesign& d) { d.RadioButtons = {u"a", u""}; }, {R::EmptyRadioButtonText}},
+    {"a first radio button past the last",
+     [](TTaskDialogDesign& d) {
+         d.RadioButtons = {u"a", u"b"};
+         d.DefaultRadioButton = 2;
+     },
+     {R::DefaultRadioButtonMissing}},
+    {"a first radio button with none", [](TTaskDialogDesign& d) { d.DefaultRadioButton = 0; },
+     {R::DefaultRadioButtonMissing}},
+    {"a first radio button below -1",
+     [](TTaskDialogDesign& d) {
+         d.RadioButtons = {u"a"};
+         d.DefaultRadioButton = -2;
+     },
+     {R::DefaultRadioButtonMissing}},
+    {"no radio button chosen at first",
+     [](TTaskDialogDesign& d) {
+         d.RadioButtons = {u"a"};
+         d.DefaultRadioButton = -1;
+     },
+     {}},
+    {"a check box checked without text", [](TTaskDialogDesign& d) { d.VerificationChecked = true; },
+     {R::VerificationCheckedWithoutText}},
+    {"unfolded at first with nothing to show", [](TTaskDialogDesign& d) { d.ExpandedAtFirst = true; },
+     {R::ExpandedOptionsWithoutText}},
+    {"a caption with nothing to unfold", [](TTaskDialogDesign& d) { d.CollapsedControlText = u"More"; },
+     {R::ExpandedOptionsWithoutText}},
+    {"an unknown place for the expanded text",
+     [](TTaskDialogDesign& d) {
+         d.ExpandedInformation = u"x";
+         d.ExpandedPlace = static_cast<TExpandedPlace>(5);
+     },
+     {R::UnknownExpandedPlace}},
+    {"a footer icon without footer", [](TTaskDialogDesign& d) { d.FooterIcon = TTaskIcon::Warning; },
+     {R::FooterIconWithoutFooter}},
+    {"a footer icon beside the countdown",
+     [](TTaskDialogDesign& d) {
+         d.FooterIcon = TTaskIcon::Warning;
+         d.TimeoutSeconds = 5;
+     },
+     {}},
+    {"a time-out with no default button",
+     [](TTaskDialogDesign& d) {
+         d.DefaultButton = 0;
+         d.TimeoutSeconds = 5;
+     },
+     {R::TimeoutWithoutDefaultButton}},
+    {"a time-out and a missing default",
+     [](TTaskDialogDesign& d) {
+         d.DefaultButton = 1;
+         d.TimeoutSeconds = 5;
+     },
+     {R::DefaultButtonMissing, R::TimeoutWithoutDefaultButton}},
+};
+
+TEST(ValidateTaskDialog, EachRuleAndOnlyIt)
+{
+    for (const TRuleCase& c : RuleCases) {
+        TTaskDialogDesign d = SaveDialog();
+        c.Change(d);
+        EXPECT_EQ(RulesBroken(d), c.Broken) << c.Name;
+        for (const TTaskDialogProblem& problem : ValidateTaskDialog(d)) {
+            EXPECT_FALSE(problem.Message.empty()) << c.Name;
+            EXPECT_EQ(problem.Message.find('\n'), std::string::npos) << c.Name;
+        }
+    }
+}
+
+TEST(ValidateTaskDialog, GeneratorsRefuseWhatTheRulesRefuse)
+{
+    for (const TRuleCase& c : RuleCases) {
+        TTaskDialogDesign d = SaveDialog();
+        c.Change(d);
+        for (auto build : {BuildTaskDialogWin32Snippet, BuildTaskDialogDelphiSnippet, BuildTaskDialogCppBuilderSnippet,
+                           BuildTaskDialogCSharpSnippet}) {
+            if (c.Broken.empty())
+                EXPECT_NO_THROW(build(d)) << c.Name;
+            else
+                EXPECT_THROW(build(d), std::invalid_argument) << c.Name;
+        }
+    }
+}
+
+TEST(TaskDialogNames, FromTheTextUniqueAndClearOfCommonIds)
+{
+    TTaskDialogDesign d;
+    d.CustomButtons = {{u"Save", u""},        {u"Don't save", u""}, {u"save", u""},
+                       {u"\u0416\u0416", u""}, {u"2nd try!", u""},   {u"a b c d e f", u""}};
+    d.RadioButtons = {u"Save", u"\U0001F600"};
+    EXPECT_EQ(CustomButtonNames(d),
+              (std::vector<std::string>{"ID_SAVE", "ID_DONT_SAVE", "ID_SAVE_2", "ID_BUTTON4", "ID_2ND_TRY", "ID_A_B_C_D"}));
+    EXPECT_EQ(RadioButtonNames(d), (std::vector<std::string>{"IDR_SAVE", "IDR_RADIO2"}));
+    EXPECT_EQ(CustomButtonId(0), 100);
+    EXPECT_EQ(RadioButtonId(1), 201);
+    for (TCommonButton button : AllCommonButtons) {
+        EXPECT_LT(CommonButtonId(button), FirstCustomButtonId);
+        EXPECT_EQ(ButtonIdName(d, CommonButtonId(button)).substr(0, 2), "ID");
+    }
+    EXPECT_EQ(ButtonIdName(d, 101), "ID_DONT_SAVE");
+    EXPECT_THROW(ButtonIdName(d, 106), std::invalid_argument);
+}
+
+TEST(TaskDialogFlags, EachChoiceItsFlag)
+{
+    struct TCase {
+        void (*Change)(TTaskDialogDesign&);
+        unsigned Flags;
+    };
+    const TCase cases[] = {
+        {[](TTaskDialogDesign&) {}, 0},
+        {[](TTaskDialogDesign& d) { d.EnableLinks = true; }, 0x0001},
+        {[](TTaskDialogDesign& d) { d.AllowCancellation = true; }, 0x0008},
+        {[](TTaskDialogDesign& d) { d.ButtonStyle = TCustomButtonStyle::CommandLinks; }, 0x0010},
+        {[](TTaskDialogDesign& d) { d.ButtonStyle = TCustomButtonStyle::CommandLinksNoArrow; }, 0x0020},
+        {[](TTaskDialogDesign& d) {
+             d.ExpandedInformation = u"x";
+             d.ExpandedPlace = TExpandedPlace::InFooter;
+         },
+         0x0040},
+        {[](TTaskDialogDesign& d) {
+             d.ExpandedInformation = u"x";
+             d.ExpandedAtFirst = true;
+         },
+         0x0080},
+        {[](TTaskDialogDesign& d) {
+             d.VerificationText = u"x";
+             d.VerificationChecked = true;
+         },
+         0x0100},
+        {[](TTaskDialogDesign& d) { d.TimeoutSeconds = 3; }, 0x0800},
+        {[](TTaskDialogDesign& d) { d.RightToLeft = true; }, 0x2000},
+        {[](TTaskDialogDesign& d) { d.RadioButtons = {u"a"}; }, 0x4000},
+        {[](TTaskDialogDesign& d) {
+             d.RadioButtons = {u"a"};
+             d.DefaultRadioButton = 0;
+         },
+         0},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        TTaskDialogDesign d = SaveDialog();
+        cases[i].Change(d);
+        EXPECT_EQ(TaskDialogFlags(d), cases[i].Flags) << "case " << i;
+    }
+}
+
+TEST(TaskDialogCountdown, FooterThenTheSecondsLeft)
+{
+    TTaskDialogDesign d = SaveDialog();
+    d.TimeoutSeconds = 30;
+    EXPECT_EQ(FooterShown(d, 30), u"Closes by itself in 30 s");
+    d.Footer = u"Footer";
+    EXPECT_EQ(FooterShown(d, 7), u"Footer\nCloses by itself in 7 s");
+    d.TimeoutSeconds = 0;
+    EXPECT_EQ(FooterShown(d, 7), u"Footer");
+}
+
+bool Holds(const TCodeLines& Lines, const std::string& Line)
+{
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+// The lines that carry each choice, in each form.
+TEST(TaskDialogSnippets, EachFormCarriesTheDesign)
+{
+    TTaskDialogDesign d = SaveDialog();
+    d.MainIcon = TTaskIcon::Warning;
+    d.RadioButtons = {u"Keep", u"Drop"};
+    d.DefaultRadioButton = 1;
+    d.VerificationText = u"Don't ask again";
+    d.EnableLinks = true;
+    d.TimeoutSeconds = 9;
+    d.AllowCancellation = true;
+
+    const TCodeLines win32 = BuildTaskDialogWin32Snippet(d);
+    EXPECT_TRUE(Holds(win32, "enum { ID_SAVE = 100, ID_DONT_SAVE = 101 };"));
+    EXPECT_TRUE(Holds(win32, "enum { IDR_KEEP = 200, IDR_DROP = 201 };"));
+    EXPECT_TRUE(Holds(win32, "    config.dwFlags = TDF_ENABLE_HYPERLINKS | TDF_ALLOW_DIALOG_CANCELLATION | "
+                             "TDF_CALLBACK_TIMER;"));
+    EXPECT_TRUE(Holds(win32, "    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;"));
+    EXPECT_TRUE(Holds(win32, "    config.pszMainInstruction = L\"Save changes to \\\"report\\\"?\";"));
+    EXPECT_TRUE(Holds(win32, "    config.pszMainIcon = TD_WARNING_ICON;"));
+    EXPECT_TRUE(Holds(win32, "    config.nDefaultButton = ID_SAVE;"));
+    EXPECT_TRUE(Holds(win32, "    config.nDefaultRadioButton = IDR_DROP;"));
+    EXPECT_TRUE(Holds(win32, "    config.pszFooter = L\"Closes by itself in 9 s\";"));
+    EXPECT_TRUE(Holds(win32, "            SendMessageW(dialog, TDM_CLICK_BUTTON, ID_SAVE, 0);"));
+    EXPECT_TRUE(Holds(win32, "    result = TaskDialogIndirect(&config, &button, &radioButton, &verificationChecked);"));
+    EXPECT_TRUE(Holds(win32, "    case IDCANCEL: break;"));
+
+    const TCodeLines delphi = BuildTaskDialogDelphiSnippet(d);
+    EXPECT_TRUE(Holds(delphi, "    Dialog.Flags := [tfEnableHyperlinks, tfAllowDialogCancellation, tfCallbackTimer];"));
+    EXPECT_TRUE(Holds(delphi, "    Dialog.CommonButtons := [tcbCancel];"));
+    EXPECT_TRUE(Holds(delphi, "    Button.Caption := 'Don''t save';"));
+    EXPECT_TRUE(Holds(delphi, "    Dialog.OnHyperlinkClicked := TaskDialogHyperlinkClicked;"));
+    EXPECT_TRUE(Holds(delphi, "        mrCancel: ;"));
+
+    const TCodeLines builder = BuildTaskDialogCppBuilderSnippet(d);
+    EXPECT_TRUE(Holds(builder, "    dialog->Flags = TTaskDialogFlags() << tfEnableHyperlinks << tfAllowDialogCancellation "
+                               "<< tfCallbackTimer;"));
+    EXPECT_TRUE(Holds(builder, "    std::unique_ptr<TTaskDialog> dialog(new TShownTaskDialog(NULL));"));
+
+    const TCodeLines csharp = BuildTaskDialogCSharpSnippet(d);
+    EXPECT_TRUE(Holds(csharp, "    var dontSaveButton = new TaskDialogButton(\"Don't save\");"));
+    EXPECT_TRUE(Holds(csharp, "        Buttons = { saveButton, dontSaveButton, buttonCancel },"));
+    EXPECT_TRUE(Holds(csharp, "    dropRadio.Checked = true;"));
+    EXPECT_TRUE(Holds(csharp, "            saveButton.PerformClick();"));
+}
+
+// Long texts are cut into pieces of a line each: Delphi takes at most 255
+// elements in one literal.
+TEST(TaskDialogSnippets, LongTextsInPiecesOfALine)
+{
+    TTaskDialogDesign d = SaveDialog();
+    for (int i = 0; i < 100; ++i)
+        d.Content += u"\U0001F600x";
+    for (const TCodeLines& lines : {BuildTaskDialogWin32Snippet(d), BuildTaskDialogDelphiSnippet(d),
+                                    BuildTaskDialogCppBuilderSnippet(d), BuildTaskDialogCSharpSnippet(d)})
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), 800u) << line;
+    // Delphi: the characters between quotes ('' being one) and the control
+    // strings #$XXXX of each line, at most 255.
+    for (const std::string& line : BuildTaskDialogDelphiSnippet(d)) {
+        std::size_t elements = 0;
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\'') {
+                if (quoted && i + 1 < line.size() && line[i + 1] == '\'') {
+                    ++elements;
+                    ++i;
+                } else {
+                    quoted = !quoted;
+                }
+            } else if (quoted || line.compare(i, 2, "#$") == 0) {
+                ++elements;
+            }
+        }
+        EXPECT_LE(elements, 255u) << line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TaskDialogSnippets, RandomDesignsGivePrintableAsciiInEveryForm)
+{
+    const unsigned seed = std::getenv("TASKDIALOG_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("TASKDIALOG_SEED")))
+                                                         : std::random_device{}();
+    std::mt19937 random(seed);
+    for (int i = 0; i < 2000; ++i) {
+        const TTaskDialogDesign d = RandomTaskDialogDesign(random);
+        ASSERT_TRUE(ValidateTaskDialog(d).empty()) << "design " << i << ", TASKDIALOG_SEED=" << seed << ": "
+                                                   << ValidateTaskDialog(d).front().Message;
+        for (auto build : {BuildTaskDialogWin32Snippet, BuildTaskDialogDelphiSnippet, BuildTaskDialogCppBuilderSnippet,
+                           BuildTaskDialogCSharpSnippet})
+            for (const std::string& line : build(d))
+                for (char c : line)
+                    ASSERT_TRUE(c >= 0x20 && c < 0x7F) << "design " << i << ", TASKDIALOG_SEED=" << seed << ": " << line;
+    }
+}
+
+}  // namespace
