@@ -55,7 +55,7 @@ def check_text(name: str, data: bytes) -> str:
         text = data.decode("ascii")
     except UnicodeDecodeError:
         fail(f"{name} is not plain ASCII text")
-    if text.replace("\r\n", "") .count("\n") or text.replace("\r\n", "").count("\r"):
+    if text.replace("\r\n", "").count("\n") or text.replace("\r\n", "").count("\r"):
         fail(f"{name} has a line end that is not CR LF")
     if not text.endswith("\r\n"):
         fail(f"{name} does not end with a line end")

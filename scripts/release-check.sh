@@ -50,14 +50,17 @@ trap stop_virtual_display EXIT
 start_virtual_display
 
 echo "== $(basename "$zip") unpacked into a fresh Wine prefix"
-# The prefix is made as every Wine run of the project makes it, and used once
-# more by a program that does nothing (Wine's second session in a prefix
-# rewrites some of its own keys); each time the Wine server ends, so that the
-# registry files on disk are complete.
-for session in made settled; do
+# A Wine session that runs a program doing nothing; it ends with the Wine
+# server, so that the registry files on disk are complete.
+session_of_nothing() {
     scripts/wine-run cmd /c exit 0
     WINEPREFIX="$WINEPREFIX" "$wineserver" -w
-done
+}
+# The first makes the prefix, as every Wine run of the project makes it; the
+# second lets Wine rewrite the keys that its second session in a prefix
+# rewrites.
+session_of_nothing
+session_of_nothing
 folder="$WINEPREFIX/drive_c/Program Files (x86)/Prompt wright Ü"
 check unpack "$zip" "$folder"
 check snapshot "$WINEPREFIX" "$work/before.json"
