@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -197,6 +199,36 @@ AssertionResult HasTheManifest(const PeImage& Image, std::span<const std::uint8_
     return AssertionSuccess();
 }
 
+// The project's version (the top CMakeLists.txt), as the version block
+// writes it: four numbers, the fourth 0.
+std::string ProjectFileVersion() { return std::string(PROMPTWRIGHT_PROJECT_VERSION) + ".0"; }
+
+std::string Dotted(const std::array<std::uint16_t, 4>& Numbers)
+{
+    return std::to_string(Numbers[0]) + "." + std::to_string(Numbers[1]) + "." + std::to_string(Numbers[2]) + "." +
+           std::to_string(Numbers[3]);
+}
+
+// The version block says the project's version, in its numbers and its texts:
+// the version is written once, and the release is named with it too.
+AssertionResult HasTheProjectsVersion(const PeImage& Image)
+{
+    Resource resource;
+    if (auto one = OneResource(Image, RtVersion, std::uint16_t{1}, resource); !one)
+        return one;
+    const VersionBlock version = ParseVersionBlock(resource.Bytes);
+    const std::string want = ProjectFileVersion();
+    if (Dotted(version.FileVersion) != want || Dotted(version.ProductVersion) != want)
+        return AssertionFailure() << "the fixed versions are " << Dotted(version.FileVersion) << " and "
+                                  << Dotted(version.ProductVersion) << ", the project's is " << want;
+    for (const auto& [key, table] : version.StringTables)
+        for (const char* name : {"FileVersion", "ProductVersion"})
+            if (!table.contains(name) || table.at(name) != want)
+                return AssertionFailure() << "the text " << name << " of table " << key << " is not the project's version "
+                                          << want;
+    return AssertionSuccess();
+}
+
 Bytes IconFileBytes() { return ReadWholeFile(PROMPTWRIGHT_ICO); }
 Bytes ManifestFileBytes() { return ReadWholeFile(PROMPTWRIGHT_MANIFEST); }
 
@@ -209,6 +241,7 @@ Check FormatOf(const Build& Expected)
 }
 const Check Imports = ImportsOnlySystemDlls;
 const Check Version = HasTheVersionBlock;
+const Check ProjectVersion = HasTheProjectsVersion;
 const Check MainIcon = [](const PeImage& I) { return HasTheFrenchMainIcon(I, IconFileBytes()); };
 const Check Form = HasTheFormDescription;
 const Check Manifest = [](const PeImage& I) { return HasTheManifest(I, ManifestFileBytes()); };
@@ -255,6 +288,8 @@ TEST_P(ProductFile, IsAWindowsGuiProgramForItsMachine) { EXPECT_TRUE(Passes(Form
 TEST_P(ProductFile, ImportsOnlyWindowsOwnDlls) { EXPECT_TRUE(Passes(Imports)); }
 
 TEST_P(ProductFile, CarriesTheFrenchVersionBlock) { EXPECT_TRUE(Passes(Version)); }
+
+TEST_P(ProductFile, SaysTheProjectsVersion) { EXPECT_TRUE(Passes(ProjectVersion)); }
 
 TEST_P(ProductFile, CarriesTheFrenchMainIconOfTheIconFile) { EXPECT_TRUE(Passes(MainIcon)); }
 
@@ -367,6 +402,13 @@ const Fault Faults[] = {
                    {0x09, 0x04, 0xE4, 0x04});
      },
      Version, "Translation"},
+    {"VersionTextsOfAnother",
+     [](Bytes& F) {
+         std::string other = ProjectFileVersion();
+         other.back() = '9';
+         ReplaceIn(DataOf(F, ResourceIn(F, RtVersion, std::uint16_t{1})), Utf16(ProjectFileVersion()), Utf16(other));
+     },
+     ProjectVersion, "is not the project's version"},
     {"MainIconOfUsEnglish",
      [](Bytes& F) { PutU16(F, ResourceIn(F, RtGroupIcon, std::string("MAINICON")).LanguageEntryOffset, 0x0409); },
      MainIcon, "1036"},
@@ -424,7 +466,7 @@ TEST(ProductFileReader, FailsTheChecksOfAFileCutShortInsteadOfReadingPastIt)
     ASSERT_LT(headerSize, product->size());
     const Bytes headersOnly(product->begin(), product->begin() + static_cast<std::ptrdiff_t>(headerSize));
     EXPECT_TRUE(Verdict(FormatOf(Win32Build), headersOnly));
-    for (const Check& check : {Imports, Version, MainIcon, Form}) {
+    for (const Check& check : {Imports, Version, ProjectVersion, MainIcon, Form}) {
         const AssertionResult verdict = Verdict(check, headersOnly);
         EXPECT_FALSE(verdict);
         EXPECT_NE(std::string(verdict.message()).find("cannot read the file"), std::string::npos)
