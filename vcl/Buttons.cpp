@@ -61,7 +61,7 @@ void TSpeedButton::SetEvent(const std::string& Name, TNotifyEvent Handler)
         TWinControl::SetEvent(Name, std::move(Handler));
 }
 
-std::string TSpeedButton::AccessibleName() const
+std::wstring TSpeedButton::AccessibleName() const
 {
     return accessibleName_.empty() ? Text() : accessibleName_;
 }
@@ -81,9 +81,9 @@ long TSpeedButton::AccessibleState() const
     return state;
 }
 
-std::string TSpeedButton::AccessibleDefaultAction() const
+std::wstring TSpeedButton::AccessibleDefaultAction() const
 {
-    return "Press";
+    return L"Press";
 }
 
 void TSpeedButton::ScaleChanged()
@@ -116,7 +116,7 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
     else if (name == "Caption")
         SetText(PropertyString(Property));
     else if (name == "Glyph.FileName") {
-        glyphFileName_ = PropertyString(Property);
+        glyphFileName_ = WideToUtf8(PropertyString(Property));
         glyph_.LoadFromFileResource(glyphFileName_);
         glyphDesignWidth_ = glyphWanted_ = glyph_.Width();
     }
@@ -216,13 +216,13 @@ void TSpeedButton::Paint(HDC Dc)
     const int shift = sunken ? 1 : 0;
     if (!glyph_.Empty())
         glyph_.DrawTransparent(dc, (Width() - glyph_.Width()) / 2 + shift, (Height() - glyph_.Height()) / 2 + shift);
-    const std::string caption = Text();
+    const std::wstring caption = Text();
     if (!caption.empty()) {
         TSelectObject selectFont(dc, FontHandle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ColorToRGB(EffectiveFont().Color));
         RECT text{shift, shift, Width() + shift, Height() + shift};
-        DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
     BitBlt(Dc, 0, 0, Width(), Height(), dc, 0, 0, SRCCOPY);
