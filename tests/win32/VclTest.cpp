@@ -241,8 +241,8 @@ TEST_F(ShownForm, MemoLinesFollowTheTextAndLeaveOutTheEmptyLineAfterTheLastBreak
         {L"a\r\n\r\n", {L"a", L""}},
         {L"a\r\n\r\nb", {L"a", L"", L"b"}},
         {L"a\nb", {L"a", L"b"}},  // a pasted bare line feed still ends a line
-        {std::wstring(5000, L'x'), {std::wstring(5000, L'x')}},  // no 4,096-character cut
         {L"\x041F\xD83D\xDE00\r\n\x6F22", {L"\x041F\xD83D\xDE00", L"\x6F22"}},  // UTF-16 as it is
+        {std::wstring(5000, L'x'), {std::wstring(5000, L'x')}},  // no 4,096-character cut
     };
     for (const Case& c : cases) {
         memo->SetText(c.Text);
