@@ -139,7 +139,7 @@ bool TSpeedButton::PointInside(LPARAM Point) const
     return x >= 0 && y >= 0 && x < Width() && y < Height();
 }
 
-void TSpeedButton::Release(bool Inside)
+void TSpeedButton::EndPress(bool Inside)
 {
     tracking_ = false;
     pressed_ = false;
@@ -169,12 +169,12 @@ LRESULT TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         if (tracking_) {
             const bool inside = PointInside(LParam);
             ReleaseCapture();  // WM_CAPTURECHANGED comes now, with tracking still on
-            Release(inside);
+            EndPress(inside);
         }
         return 0;
     case WM_CAPTURECHANGED:
         if (tracking_ && reinterpret_cast<HWND>(LParam) != Handle())
-            Release(false);
+            EndPress(false);
         return 0;
     case BM_GETCHECK:
         return down_ ? BST_CHECKED : BST_UNCHECKED;

@@ -47,7 +47,8 @@ protected:
 
 private:
     void Paint(HDC Dc);
-    void Release(bool Inside);
+    // The end of a press: a click when the button is released over it.
+    void EndPress(bool Inside);
     bool PointInside(LPARAM Point) const;
 
     bool down_ = false;

@@ -202,11 +202,6 @@ void TForm::SetIcons()
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
-void TForm::ScaleForPixelsPerInch(int PixelsPerInch)
-{
-    ChangeScale(PixelsPerInch, nullptr);
-}
-
 // Scales from the design values to the new resolution; the window takes the
 // suggested place, or keeps its own, and the size that gives its client area
 // the scaled client size; its icons are those for the new resolution.
@@ -407,18 +402,6 @@ void TApplication::Run()
     }
 }
 
-void TApplication::ProcessMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            terminated_ = true;
-            break;
-        }
-        HandleMessage(message);
-    }
-}
-
 void TApplication::Terminate()
 {
     terminated_ = true;
@@ -535,18 +518,10 @@ void TApplication::HandleCurrentException()
     try {
         throw;
     } catch (const Exception& e) {
-        HandleException(e);
+        ShowException(e);
     } catch (const std::exception& e) {
-        HandleException(Exception(e.what()));
+        ShowException(Exception(e.what()));
     } catch (...) {
-        HandleException(Exception("Unknown exception"));
+        ShowException(Exception("Unknown exception"));
     }
-}
-
-void TApplication::HandleException(const Exception& E)
-{
-    if (OnException)
-        OnException(E);
-    else
-        ShowException(E);
 }

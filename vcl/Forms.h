@@ -52,10 +52,6 @@ public:
     // the monitor it is on, its design scaled by MulDiv(value, resolution,
     // PixelsPerInch); otherwise at its design sizes.
     bool Scaled() const { return scaled_; }
-    // Shows the form at another resolution: places, sizes, fonts, pictures
-    // and the client size scaled again from the design values; the window
-    // keeps its top-left corner.
-    void ScaleForPixelsPerInch(int PixelsPerInch);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -126,8 +122,9 @@ public:
     // Shows the main form and dispatches messages until Terminate.
     void Run();
     void Terminate();
-    // Handles the messages waiting now, then returns.
-    void ProcessMessages();
+    // Handles one message as the loop does: a menu short cut or Tab first,
+    // then the window it is for; an exception goes to HandleCurrentException.
+    void HandleMessage(MSG& Message);
 
     // A modal Win32 message box owned by the application window. While it is
     // up, the thread's other windows are disabled; afterwards they are enabled
@@ -140,13 +137,9 @@ public:
     int MessageBox(std::string_view Text, std::string_view Caption, unsigned Flags, unsigned CodePage);
     // The message box for an exception: title as caption, stop icon, OK.
     void ShowException(const Exception& E);
-    // Where every exception caught in message handling goes: OnException when
-    // set, otherwise ShowException.
-    void HandleException(const Exception& E);
     // From inside a catch block: the exception being handled, whatever its
-    // type, goes to HandleException.
+    // type, is shown by ShowException.
     void HandleCurrentException();
-    std::function<void(const Exception& E)> OnException;
 
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     void AttachWindow(HWND Window) override { handle_ = Window; }
@@ -155,7 +148,6 @@ public:
 private:
     bool IsShortCut(MSG& Message);
     bool IsKeyMessage(const MSG& Message);
-    void HandleMessage(MSG& Message);
 
     HWND handle_ = nullptr;
     std::wstring title_;

@@ -197,7 +197,7 @@ TEST_F(MenuForm, ShortCutsAreTakenBeforeTheFocusedControl)
             keys[modifier] = 0x80;
         SetKeyboardState(keys);
         PostMessageA(edit, WM_KEYDOWN, c.Key, 1);
-        Application->ProcessMessages();
+        ProcessMessages();
         SetKeyboardState(const_cast<BYTE*>(saved.data()));
         if (c.Clicked)
             EXPECT_EQ(form->clicked, std::vector<std::string>{c.Clicked});

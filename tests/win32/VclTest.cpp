@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 
 namespace {
@@ -153,15 +155,23 @@ TEST_F(ShownForm, AnExceptionInAHandlerGoesToTheApplicationAndTheWindowGoesOn)
         if (clicks == 2)
             throw std::runtime_error("Not of the family");
     };
-    std::vector<std::string> caught;
-    Application->OnException = [&](const Exception& e) { caught.push_back(e.Message()); };
+    // What the window procedure hands on, instead of the error box.
+    static std::vector<std::string> caught;
+    caught.clear();
+    const auto shown = std::exchange(ApplicationHandleException, [] {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            caught.push_back(e.what());
+        }
+    });
 
     for (int i = 0; i < 3; ++i)
         SendMessageA(button->Handle(), BM_CLICK, 0, 0);
     // Enter on the focused button is a click too.
     button->SetFocus();
     SendMessageA(button->Handle(), WM_KEYDOWN, VK_RETURN, 0);
-    Application->OnException = nullptr;
+    ApplicationHandleException = shown;
 
     EXPECT_EQ(clicks, 4);
     EXPECT_EQ(caught, (std::vector<std::string>{"Injected fault", "Not of the family"}));
