@@ -7,7 +7,7 @@ int RunPromptwright(const std::function<void()>& AfterFormCreated)
 {
     try {
         Application->Initialize();
-        Application->SetTitle("Promptwright");
+        Application->SetTitle(L"Promptwright");
         Application->CreateForm(Form1);
         if (AfterFormCreated)
             AfterFormCreated();

@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "Clipbrd.h"
 #include "Cursors.h"
+#include "Encoding.h"
 #include "Settings.h"
 #include "VersionInfo.h"
 
@@ -24,10 +26,10 @@ bool Activated = false;
 constexpr std::string_view StoredCaptionCode =
     "080114111109112116119114105103104116058032109101115115097103101032098111120032116111032099111100101";
 
-constexpr const char* HelpText =
-    "Clic  \"Test and Code C++\" or \"Test and Code Delphi\"  to view the message\n"
-    "The code appairs in the yellow Memo\n"
-    "Then :  Ctrl+C to copy in the clipboard";
+constexpr const wchar_t* HelpText =
+    L"Clic  \"Test and Code C++\" or \"Test and Code Delphi\"  to view the message\n"
+    L"The code appairs in the yellow Memo\n"
+    L"Then :  Ctrl+C to copy in the clipboard";
 
 // Each choice: its speed button and its menu item.
 struct TIconButton {
@@ -123,15 +125,15 @@ const TForm::TPublished& TForm1::Published() const
     return published;
 }
 
-std::string DecodeCaptionCode(std::string_view Code)
+std::wstring DecodeCaptionCode(std::string_view Code)
 {
-    std::string title;
+    std::wstring title;
     for (std::size_t at = 0; at + 3 <= Code.size(); at += 3) {
         int value = 0;
         for (char digit : Code.substr(at, 3))
             value = value * 10 + (digit - '0');
         if (const auto code = static_cast<unsigned char>(value & 0xFF))
-            title.push_back(static_cast<char>(code));
+            title.push_back(static_cast<wchar_t>(code));
     }
     return title;
 }
@@ -172,29 +174,17 @@ std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_vi
             if (seen[codePoint])
                 continue;
             seen[codePoint] = true;
-            // What the program's reading gives (the fields are read through
-            // the ANSI functions), and whether that reads back as the same.
-            char bytes[8] = {};
-            const int byteCount = WideCharToMultiByte(CP_ACP, 0, character.data(), static_cast<int>(character.size()),
-                                                      bytes, sizeof bytes, nullptr, nullptr);
-            wchar_t back[8] = {};
-            const int backCount = MultiByteToWideChar(CP_ACP, 0, bytes, byteCount, back, 8);
-            if (std::wstring_view(back, static_cast<std::size_t>(backCount)) != character)
-                lost.push_back({std::wstring(character), std::string(bytes, static_cast<std::size_t>(byteCount))});
+            // What the single-byte reading gives, and whether that reads back
+            // as the same.
+            std::string bytes = EncodeCodePage(character, SingleByteCodePage);
+            if (DecodeCodePage(bytes, SingleByteCodePage) != character)
+                lost.push_back({std::wstring(character), std::move(bytes)});
         }
     }
     return lost;
 }
 
 namespace {
-
-std::wstring Widen(std::string_view Text)
-{
-    std::wstring wide(Text.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, Text.data(), static_cast<int>(Text.size()),
-                                                             wide.data(), static_cast<int>(wide.size()))));
-    return wide;
-}
 
 // U+0301 and the other marks that sit on the character before them are
 // shown on a dotted circle, as character charts show them.
@@ -228,7 +218,7 @@ std::wstring LostCharactersText(const std::vector<TLostCharacter>& Lost)
     const std::size_t listed = std::min(Lost.size(), MaxListedLostCharacters);
     for (std::size_t i = 0; i < listed; ++i)
         text += CodePointName(Lost[i].Character) + L" \x201C" + Shown(Lost[i].Character) + L"\x201D becomes \x201C" +
-                Widen(Lost[i].Becomes) + L"\x201D\n";
+                DecodeCodePage(Lost[i].Becomes, SingleByteCodePage) + L"\x201D\n";
     if (Lost.size() > listed)
         text += L"and " + std::to_wstring(Lost.size() - listed) + L" more\n";
     text += L"\nOK shows the test display and writes the code with these; Cancel changes nothing.";
@@ -237,10 +227,10 @@ std::wstring LostCharactersText(const std::vector<TLostCharacter>& Lost)
 
 bool TForm1::AcceptLostCharacters()
 {
-    const std::vector<TLostCharacter> lost = LostCharacters({Memo1->WideText(), Edit1->WideText()});
+    const std::vector<TLostCharacter> lost = LostCharacters({Memo1->Text(), Edit1->Text()});
     if (lost.empty())
         return true;
-    return Application->MessageBox(LostCharactersText(lost), Widen(Application->Title()),
+    return Application->MessageBox(LostCharactersText(lost), Application->Title(),
                                    MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
@@ -250,14 +240,6 @@ namespace {
 std::u16string Utf16(std::wstring_view Text)
 {
     return {Text.begin(), Text.end()};
-}
-
-std::wstring WideFromUtf8(std::string_view Text)
-{
-    std::wstring wide(Text.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
-                                                             wide.data(), static_cast<int>(wide.size()))));
-    return wide;
 }
 
 // With no cell down the box is a plain OK box (ComposeBoxStyle adds nothing).
@@ -280,14 +262,14 @@ void TForm1::TestAndCode(TCodeForm Form)
     std::optional<TBusyCursor> busy;
     TStringList snippet;
     if (singleByte) {
-        const std::string message = Memo1->Text();
-        const std::string caption = Edit1->Text();
-        Application->MessageBox(message, caption, style);
+        const std::string message = EncodeCodePage(Memo1->Text(), SingleByteCodePage);
+        const std::string caption = EncodeCodePage(Edit1->Text(), SingleByteCodePage);
+        Application->MessageBox(message, caption, style, SingleByteCodePage);
         busy.emplace();
         snippet = (*singleByte)({SplitTerminatedLines(message), caption, style});
     } else {
-        const std::wstring message = Memo1->WideText();
-        const std::wstring caption = Edit1->WideText();
+        const std::wstring message = Memo1->Text();
+        const std::wstring caption = Edit1->Text();
         Application->MessageBox(message, caption, style);
         busy.emplace();
         TUnicodeLines lines;
@@ -296,12 +278,12 @@ void TForm1::TestAndCode(TCodeForm Form)
         snippet = std::get<TUnicodeSnippetBuilder>(Form)({std::move(lines), Utf16(caption), icon, cell.value_or(PlainOk)});
     }
 
-    // Every form's snippet is single-byte text (the Unicode forms write other
-    // characters as escapes).
+    // Every form's snippet is Windows-1252 text (the Unicode forms write
+    // every other character as an escape).
     std::string pane;
     for (const std::string& line : snippet)
         pane.append(line).append("\r\n");
-    Memo2->Lines()->SetText(pane);
+    Memo2->Lines()->SetText(DecodeCodePage(pane, SingleByteCodePage));
     Memo2->SelectAll();
     Memo2->SetFocus();
 }
@@ -333,42 +315,6 @@ void TForm1::CodeCSharpClick(TObject*)
 
 namespace {
 
-// The clipboard, open for a scope.
-class TOpenClipboard {
-public:
-    explicit TOpenClipboard(HWND Owner) : open_(OpenClipboard(Owner) != FALSE) {}
-    ~TOpenClipboard()
-    {
-        if (open_)
-            CloseClipboard();
-    }
-    TOpenClipboard(const TOpenClipboard&) = delete;
-    TOpenClipboard& operator=(const TOpenClipboard&) = delete;
-    bool IsOpen() const { return open_; }
-
-private:
-    bool open_;
-};
-
-// A global memory block, locked for a scope.
-class TGlobalLock {
-public:
-    explicit TGlobalLock(HGLOBAL Memory) : memory_(Memory), data_(GlobalLock(Memory)) {}
-    ~TGlobalLock()
-    {
-        if (data_)
-            GlobalUnlock(memory_);
-    }
-    TGlobalLock(const TGlobalLock&) = delete;
-    TGlobalLock& operator=(const TGlobalLock&) = delete;
-    const void* Data() const { return data_; }
-    std::size_t Size() const { return data_ ? GlobalSize(memory_) : 0; }
-
-private:
-    HGLOBAL memory_;
-    void* data_;
-};
-
 constexpr const char* CopyACall = "copy a message-box call from your code, then read it again.";
 
 // The message-box call that the clipboard's text holds, or why none can be
@@ -376,28 +322,22 @@ constexpr const char* CopyACall = "copy a message-box call from your code, then 
 // reader refuses the text.
 TCallReading ReadClipboardCall(HWND Owner)
 {
-    std::u16string text;
-    {
-        const TOpenClipboard clipboard(Owner);
-        if (!clipboard.IsOpen())
-            return TReadRefusal{"The clipboard is in use by another program: try again."};
-        if (CountClipboardFormats() == 0)
-            return TReadRefusal{std::string("The clipboard is empty: ") + CopyACall};
-        // Windows gives CF_UNICODETEXT for text put there in any text format.
-        const HANDLE data = GetClipboardData(CF_UNICODETEXT);
-        if (!data)
-            return TReadRefusal{std::string("The clipboard holds no text: ") + CopyACall};
-        const TGlobalLock lock(data);
-        if (!lock.Data())
-            return TReadRefusal{std::string("The clipboard's text cannot be read: ") + CopyACall};
-        // The text ends at its NUL, or with the block when another program
-        // left none.
-        const std::u16string_view block(static_cast<const char16_t*>(lock.Data()), lock.Size() / sizeof(char16_t));
-        text = block.substr(0, block.find(u'\0'));
+    const TClipboardText clipboard = ReadClipboardText(Owner);
+    switch (clipboard.Status) {
+    case TClipboardText::ctInUse:
+        return TReadRefusal{"The clipboard is in use by another program: try again."};
+    case TClipboardText::ctEmpty:
+        return TReadRefusal{std::string("The clipboard is empty: ") + CopyACall};
+    case TClipboardText::ctNoText:
+        return TReadRefusal{std::string("The clipboard holds no text: ") + CopyACall};
+    case TClipboardText::ctUnreadable:
+        return TReadRefusal{std::string("The clipboard's text cannot be read: ") + CopyACall};
+    case TClipboardText::ctText:
+        break;
     }
-    if (text.empty())
+    if (clipboard.Text.empty())
         return TReadRefusal{std::string("The clipboard's text is empty: ") + CopyACall};
-    return ReadMessageBoxCall(text);
+    return ReadMessageBoxCall(Utf16(clipboard.Text));
 }
 
 }  // namespace
@@ -411,29 +351,29 @@ void TForm1::ShowCall(const TReadCall& Call)
     for (const TCellButton& button : CellButtons)
         if (button.Cell == Call.Cell)
             (this->*button.Button)->SetDown(true);
-    Edit1->SetWideText(std::wstring(Call.Caption.begin(), Call.Caption.end()));
+    Edit1->ReplaceText(std::wstring(Call.Caption.begin(), Call.Caption.end()));
     std::wstring message;
     for (std::size_t i = 0; i < Call.Lines.size(); ++i) {
         if (i != 0)
             message += L"\r\n";
         message.append(Call.Lines[i].begin(), Call.Lines[i].end());
     }
-    Memo1->SetWideText(message);
+    Memo1->ReplaceText(message);
     ShowChoiceInMenu();
 }
 
 void TForm1::ReadCallClick(TObject*)
 {
-    const std::wstring title = Widen(Application->Title());
+    const std::wstring title = Application->Title();
     const TCallReading reading = ReadClipboardCall(Handle());
     if (const auto* refusal = std::get_if<TReadRefusal>(&reading)) {
-        Application->MessageBox(WideFromUtf8(refusal->Message), title, MB_OK | MB_ICONWARNING);
+        Application->MessageBox(Utf8ToWide(refusal->Message), title, MB_OK | MB_ICONWARNING);
         return;
     }
     const TReadCall& call = std::get<TReadCall>(reading);
     ShowCall(call);
     if (!call.Note.empty())
-        Application->MessageBox(WideFromUtf8(call.Note), title, MB_OK | MB_ICONINFORMATION);
+        Application->MessageBox(Utf8ToWide(call.Note), title, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::FormActivate(TObject*)
@@ -445,7 +385,7 @@ void TForm1::FormActivate(TObject*)
     // Activation comes while the window is being shown, before it is drawn:
     // drawn first, it is whole behind the help box from the box's first moment.
     Update();
-    Application->MessageBox(HelpText, "Help", MB_ICONINFORMATION);
+    Application->MessageBox(HelpText, L"Help", MB_ICONINFORMATION);
 }
 
 void TForm1::Loaded()
@@ -499,7 +439,7 @@ void TForm1::NoCellClick(TObject*)
 
 void TForm1::HelpMenuClick(TObject*)
 {
-    Application->MessageBox(HelpText, "Help", MB_ICONINFORMATION);
+    Application->MessageBox(HelpText, L"Help", MB_ICONINFORMATION);
 }
 
 std::string AboutText(const std::string& Version)
@@ -509,5 +449,5 @@ std::string AboutText(const std::string& Version)
 
 void TForm1::AboutClick(TObject*)
 {
-    Application->MessageBox(AboutText(ProgramFileVersion()), "About Promptwright", MB_ICONINFORMATION);
+    Application->MessageBox(Utf8ToWide(AboutText(ProgramFileVersion())), L"About Promptwright", MB_ICONINFORMATION);
 }

@@ -89,7 +89,7 @@ public:
     using TSnippetBuilder = TStringList (*)(const TBoxRequest&);
     using TUnicodeSnippetBuilder = TStringList (*)(const TUnicodeBoxRequest&);
     // A code form's generator. The single-byte forms (C++, Delphi) take the
-    // fields as the program's code page reads them, after the box that lists
+    // fields as Windows-1252 text, on every system, after the box that lists
     // what it cannot carry, and test with the single-byte box; the Unicode
     // forms take the fields as UTF-16 and test with the Unicode box.
     using TCodeForm = std::variant<TSnippetBuilder, TUnicodeSnippetBuilder>;
@@ -115,9 +115,12 @@ private:
 
 extern TForm1* Form1;
 
-// A character of a field that the program's single-byte code page
-// (Windows-1252) cannot carry, and what the program's reading of the field
-// gives for it: a question mark, or a look-alike.
+// The code page of the single-byte code forms, whatever the system's.
+inline constexpr unsigned SingleByteCodePage = 1252;
+
+// A character of a field that the single-byte code page (Windows-1252)
+// cannot carry, and what the program's reading of the field gives for it: a
+// question mark, or a look-alike.
 struct TLostCharacter {
     std::wstring Character;  // one code point: a surrogate pair is one
     std::string Becomes;
@@ -136,6 +139,7 @@ inline constexpr std::size_t MaxListedLostCharacters = 20;
 // contact address.
 std::string AboutText(const std::string& Version);
 
-// The window title kept as decimal codes, three digits to a character; a
-// trailing incomplete group is ignored and a code of 0 adds nothing.
-std::string DecodeCaptionCode(std::string_view Code);
+// The window title kept as decimal codes, three digits to a character (a
+// code unit up to 255); a trailing incomplete group is ignored and a code of
+// 0 adds nothing.
+std::wstring DecodeCaptionCode(std::string_view Code);

@@ -72,14 +72,9 @@ void EnterApartment()
     } apartment;
 }
 
-BSTR ToBstr(const std::string& Text)
+BSTR ToBstr(std::wstring_view Text)
 {
-    const int size = static_cast<int>(Text.size());
-    const int length = MultiByteToWideChar(CP_ACP, 0, Text.data(), size, nullptr, 0);
-    BSTR result = Ole().SysAllocStringLen(nullptr, static_cast<UINT>(length));
-    if (result)
-        MultiByteToWideChar(CP_ACP, 0, Text.data(), size, result, length);
-    return result;
+    return Ole().SysAllocStringLen(Text.data(), static_cast<UINT>(Text.size()));
 }
 
 bool IsSelf(const VARIANT& Child)
@@ -326,7 +321,7 @@ public:
             return E_POINTER;
         IDispatch* child = nullptr;
         const HRESULT result = Answer(&child, [&] {
-            const MENUITEMINFOA info = Item(Child, MIIM_SUBMENU);
+            const MENUITEMINFOW info = Item(Child, MIIM_SUBMENU);
             if (!info.hSubMenu)
                 throw std::invalid_argument("an item without a menu");
             child = new TAccessibleMenu(window_, info.hSubMenu, false);
@@ -337,9 +332,9 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Name) override
     {
         return Answer(Name, [&] {
-            std::string name;
-            for (char c : TextPart(Child, false))
-                if (c != '&')
+            std::wstring name;
+            for (wchar_t c : TextPart(Child, false))
+                if (c != L'&')
                     name += c;
             *Name = ToBstr(name);
         });
@@ -366,7 +361,7 @@ public:
             State->lVal = 0;
             if (IsSelf(Child))
                 return;
-            const MENUITEMINFOA info = Item(Child, MIIM_STATE | MIIM_SUBMENU);
+            const MENUITEMINFOW info = Item(Child, MIIM_STATE | MIIM_SUBMENU);
             if (info.fState & MFS_CHECKED)
                 State->lVal |= STATE_SYSTEM_CHECKED;
             if (info.fState & MFS_DISABLED)
@@ -379,7 +374,7 @@ public:
     {
         return Answer(Action, [&] {
             if (!IsSelf(Child))
-                *Action = ToBstr(Item(Child, MIIM_SUBMENU).hSubMenu ? "Open" : "Execute");
+                *Action = ToBstr(Item(Child, MIIM_SUBMENU).hSubMenu ? L"Open" : L"Execute");
         });
     }
     // An item without a menu of its own does what a click on it does.
@@ -387,10 +382,10 @@ public:
     {
         long none = 0;
         return Answer(&none, [&] {
-            const MENUITEMINFOA info = Item(Child, MIIM_ID | MIIM_SUBMENU | MIIM_STATE | MIIM_FTYPE);
+            const MENUITEMINFOW info = Item(Child, MIIM_ID | MIIM_SUBMENU | MIIM_STATE | MIIM_FTYPE);
             if (info.hSubMenu || (info.fState & MFS_DISABLED) || (info.fType & MFT_SEPARATOR))
                 throw std::invalid_argument("no action");
-            PostMessageA(window_, WM_COMMAND, MAKEWPARAM(info.wID, 0), 0);
+            PostMessageW(window_, WM_COMMAND, MAKEWPARAM(info.wID, 0), 0);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override { return Nothing(Parent); }
@@ -424,30 +419,30 @@ private:
         return count;
     }
 
-    MENUITEMINFOA Item(const VARIANT& Child, UINT Mask) const
+    MENUITEMINFOW Item(const VARIANT& Child, UINT Mask) const
     {
         if (Child.vt != VT_I4 || Child.lVal < 1 || Child.lVal > ItemCount())
             throw std::invalid_argument("no such item");
-        MENUITEMINFOA info{};
+        MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = Mask;
-        if (!GetMenuItemInfoA(menu_, static_cast<UINT>(Child.lVal - 1), TRUE, &info))
+        if (!GetMenuItemInfoW(menu_, static_cast<UINT>(Child.lVal - 1), TRUE, &info))
             throw std::runtime_error("the menu is gone");
         return info;
     }
 
     // The item's text before its tab (the name) or after it (the short cut).
-    std::string TextPart(const VARIANT& Child, bool AfterTab) const
+    std::wstring TextPart(const VARIANT& Child, bool AfterTab) const
     {
         if (IsSelf(Child))
             return {};
         Item(Child, MIIM_FTYPE);  // checks the id
-        char text[256] = {};
-        GetMenuStringA(menu_, static_cast<UINT>(Child.lVal - 1), text, sizeof text, MF_BYPOSITION);
-        const std::string whole(text);
-        const std::size_t tab = whole.find('\t');
-        if (tab == std::string::npos)
-            return AfterTab ? std::string() : whole;
+        wchar_t text[256] = {};
+        GetMenuStringW(menu_, static_cast<UINT>(Child.lVal - 1), text, static_cast<int>(std::size(text)), MF_BYPOSITION);
+        const std::wstring whole(text);
+        const std::size_t tab = whole.find(L'\t');
+        if (tab == std::wstring::npos)
+            return AfterTab ? std::wstring() : whole;
         return AfterTab ? whole.substr(tab + 1) : whole.substr(0, tab);
     }
 

@@ -10,14 +10,14 @@
 // What a control tells assistive technology about itself.
 class TAccessibleControl {
 public:
-    // Its name as a screen reader speaks it, in the ANSI code page.
-    virtual std::string AccessibleName() const = 0;
+    // Its name as a screen reader speaks it.
+    virtual std::wstring AccessibleName() const = 0;
     // ROLE_SYSTEM_PUSHBUTTON...
     virtual long AccessibleRole() const = 0;
     // STATE_SYSTEM_PRESSED...
     virtual long AccessibleState() const = 0;
     // What its default action is called ("Press"), and doing it.
-    virtual std::string AccessibleDefaultAction() const = 0;
+    virtual std::wstring AccessibleDefaultAction() const = 0;
     virtual void DoAccessibleDefaultAction() = 0;
 
 protected:

@@ -61,7 +61,7 @@ void TSpeedButton::SetEvent(const std::string& Name, TNotifyEvent Handler)
         TWinControl::SetEvent(Name, std::move(Handler));
 }
 
-std::string TSpeedButton::AccessibleName() const
+std::wstring TSpeedButton::AccessibleName() const
 {
     return accessibleName_.empty() ? Text() : accessibleName_;
 }
@@ -81,9 +81,9 @@ long TSpeedButton::AccessibleState() const
     return state;
 }
 
-std::string TSpeedButton::AccessibleDefaultAction() const
+std::wstring TSpeedButton::AccessibleDefaultAction() const
 {
-    return "Press";
+    return L"Press";
 }
 
 void TSpeedButton::ScaleChanged()
@@ -116,7 +116,7 @@ void TSpeedButton::SetProperty(const TFormProperty& Property)
     else if (name == "Caption")
         SetText(PropertyString(Property));
     else if (name == "Glyph.FileName") {
-        glyphFileName_ = PropertyString(Property);
+        glyphFileName_ = WideToUtf8(PropertyString(Property));
         glyph_.LoadFromFileResource(glyphFileName_);
         glyphDesignWidth_ = glyphWanted_ = glyph_.Width();
     }
@@ -139,7 +139,7 @@ bool TSpeedButton::PointInside(LPARAM Point) const
     return x >= 0 && y >= 0 && x < Width() && y < Height();
 }
 
-void TSpeedButton::Release(bool Inside)
+void TSpeedButton::EndPress(bool Inside)
 {
     tracking_ = false;
     pressed_ = false;
@@ -169,12 +169,12 @@ LRESULT TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         if (tracking_) {
             const bool inside = PointInside(LParam);
             ReleaseCapture();  // WM_CAPTURECHANGED comes now, with tracking still on
-            Release(inside);
+            EndPress(inside);
         }
         return 0;
     case WM_CAPTURECHANGED:
         if (tracking_ && reinterpret_cast<HWND>(LParam) != Handle())
-            Release(false);
+            EndPress(false);
         return 0;
     case BM_GETCHECK:
         return down_ ? BST_CHECKED : BST_UNCHECKED;
@@ -216,13 +216,13 @@ void TSpeedButton::Paint(HDC Dc)
     const int shift = sunken ? 1 : 0;
     if (!glyph_.Empty())
         glyph_.DrawTransparent(dc, (Width() - glyph_.Width()) / 2 + shift, (Height() - glyph_.Height()) / 2 + shift);
-    const std::string caption = Text();
+    const std::wstring caption = Text();
     if (!caption.empty()) {
         TSelectObject selectFont(dc, FontHandle());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ColorToRGB(EffectiveFont().Color));
         RECT text{shift, shift, Width() + shift, Height() + shift};
-        DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
     BitBlt(Dc, 0, 0, Width(), Height(), dc, 0, 0, SRCCOPY);

@@ -29,10 +29,10 @@ public:
     // the size the button's resolution asks for.
     const TGlyph& Glyph() const { return glyph_; }
 
-    std::string AccessibleName() const override;
+    std::wstring AccessibleName() const override;
     long AccessibleRole() const override;
     long AccessibleState() const override;
-    std::string AccessibleDefaultAction() const override;
+    std::wstring AccessibleDefaultAction() const override;
     void DoAccessibleDefaultAction() override { Click(); }
 
     void SetProperty(const TFormProperty& Property) override;
@@ -47,7 +47,8 @@ protected:
 
 private:
     void Paint(HDC Dc);
-    void Release(bool Inside);
+    // The end of a press: a click when the button is released over it.
+    void EndPress(bool Inside);
     bool PointInside(LPARAM Point) const;
 
     bool down_ = false;
@@ -57,10 +58,10 @@ private:
     bool tracking_ = false;  // the left button went down on it and is still held
     bool pressed_ = false;   // drawn pressed: tracking with the pointer over it
     TGlyph glyph_;
-    std::string glyphFileName_;
+    std::string glyphFileName_;  // ASCII, as resource names are
     int glyphDesignWidth_ = 0;  // the width of the picture the description names
     int glyphWanted_ = 0;       // the width glyph_ was chosen for
-    std::string accessibleName_;
+    std::wstring accessibleName_;
     TAccessibleWindow accessible_{*this};
     TToolTip toolTip_;
 };

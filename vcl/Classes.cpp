@@ -81,9 +81,9 @@ bool PropertyBool(const TFormProperty& Property)
     BadPropertyValue(Property, "True or False expected");
 }
 
-const std::string& PropertyString(const TFormProperty& Property)
+const TFormString& PropertyString(const TFormProperty& Property)
 {
-    return ValueAs<std::string>(Property, "a string");
+    return ValueAs<TFormString>(Property, "a string");
 }
 
 const std::string& PropertyIdentifier(const TFormProperty& Property)
@@ -96,21 +96,9 @@ const std::vector<std::string>& PropertySet(const TFormProperty& Property)
     return ValueAs<TFormSet>(Property, "a set").Members;
 }
 
-const std::vector<std::string>& PropertyStringList(const TFormProperty& Property)
+const std::vector<TFormString>& PropertyStringList(const TFormProperty& Property)
 {
     return ValueAs<TFormStringList>(Property, "a list of strings").Items;
-}
-
-void TStrings::BeginUpdate()
-{
-    if (updateCount_++ == 0)
-        SetUpdateState(true);
-}
-
-void TStrings::EndUpdate()
-{
-    if (--updateCount_ == 0)
-        SetUpdateState(false);
 }
 
 namespace {

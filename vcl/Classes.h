@@ -94,31 +94,21 @@ private:
 // Helpers for SetProperty overrides: the value as the type the property wants.
 int PropertyInt(const TFormProperty& Property);
 bool PropertyBool(const TFormProperty& Property);
-const std::string& PropertyString(const TFormProperty& Property);
+const TFormString& PropertyString(const TFormProperty& Property);
 const std::string& PropertyIdentifier(const TFormProperty& Property);
 const std::vector<std::string>& PropertySet(const TFormProperty& Property);
-const std::vector<std::string>& PropertyStringList(const TFormProperty& Property);
+const std::vector<TFormString>& PropertyStringList(const TFormProperty& Property);
 [[noreturn]] void UnknownProperty(const TComponent& Component, const std::string& Name);
 [[noreturn]] void BadPropertyValue(const TFormProperty& Property, const std::string& Why);
 
+// A list of lines of wide text (UTF-16).
 class TStrings : public TObject {
 public:
     virtual int Count() const = 0;
-    virtual std::string Get(int Index) const = 0;
-    std::string operator[](int Index) const { return Get(Index); }
+    virtual std::wstring Get(int Index) const = 0;
+    std::wstring operator[](int Index) const { return Get(Index); }
     virtual void Clear() = 0;
-    virtual void Add(const std::string& S) = 0;
-    // Between BeginUpdate and the matching EndUpdate, a list shown on the
-    // screen may gather its changes: many changes cost one update.
-    void BeginUpdate();
-    void EndUpdate();
-
-protected:
-    virtual void SetUpdateState(bool /*Updating*/) {}
-    bool Updating() const { return updateCount_ > 0; }
-
-private:
-    int updateCount_ = 0;
+    virtual void Add(const std::wstring& S) = 0;
 };
 
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 
 void (*ApplicationHandleException)() = std::terminate;
@@ -11,20 +12,20 @@ void (*ApplicationHandleException)() = std::terminate;
 namespace {
 
 // The classes registered, by name, with the procedure each extends:
-// DefWindowProcA, or the built-in class's own for "EDIT" and "BUTTON".
-std::map<std::string, WNDPROC, std::less<>>& RegisteredClasses()
+// DefWindowProcW, or the built-in class's own for "EDIT" and "BUTTON".
+std::map<std::wstring, WNDPROC, std::less<>>& RegisteredClasses()
 {
-    static std::map<std::string, WNDPROC, std::less<>> classes;
+    static std::map<std::wstring, WNDPROC, std::less<>> classes;
     return classes;
 }
 
 WNDPROC BaseProcedureOf(HWND Window)
 {
-    char name[256] = {};
-    const int length = GetClassNameA(Window, name, sizeof name);
+    wchar_t name[256] = {};
+    const int length = GetClassNameW(Window, name, static_cast<int>(std::size(name)));
     const auto& classes = RegisteredClasses();
-    const auto found = classes.find(std::string_view(name, static_cast<std::size_t>(std::max(length, 0))));
-    return found != classes.end() ? found->second : DefWindowProcA;
+    const auto found = classes.find(std::wstring_view(name, static_cast<std::size_t>(std::max(length, 0))));
+    return found != classes.end() ? found->second : DefWindowProcW;
 }
 
 int NextControlId()
@@ -40,13 +41,13 @@ void RegisterWindowClass(const TCreateParams& Params)
     auto& classes = RegisteredClasses();
     if (classes.contains(Params.WindowClass))
         return;
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     if (Params.BaseClass) {
-        if (!GetClassInfoExA(nullptr, Params.BaseClass, &windowClass))
-            throw EOSError(std::string("Window class ") + Params.BaseClass + " not found");
+        if (!GetClassInfoExW(nullptr, Params.BaseClass, &windowClass))
+            throw EOSError("Window class " + WideToUtf8(Params.BaseClass) + " not found");
     } else {
-        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.style = Params.ClassStyle;
         windowClass.hIcon = Params.ClassIcon;
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -54,18 +55,18 @@ void RegisterWindowClass(const TCreateParams& Params)
     }
     const WNDPROC base = windowClass.lpfnWndProc;
     windowClass.lpfnWndProc = VclWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = Params.WindowClass.c_str();
-    if (!RegisterClassExA(&windowClass))
-        throw EOSError("Cannot register the window class " + Params.WindowClass);
+    if (!RegisterClassExW(&windowClass))
+        throw EOSError("Cannot register the window class " + WideToUtf8(Params.WindowClass));
     classes.emplace(Params.WindowClass, base);
 }
 
 TWindowTarget* WindowTargetOf(HWND Window)
 {
-    if (!Window || reinterpret_cast<WNDPROC>(GetClassLongPtrA(Window, GCLP_WNDPROC)) != VclWindowProc)
+    if (!Window || reinterpret_cast<WNDPROC>(GetClassLongPtrW(Window, GCLP_WNDPROC)) != VclWindowProc)
         return nullptr;
-    return reinterpret_cast<TWindowTarget*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+    return reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
 }
 
 TWinControl* FindControl(HWND Window)
@@ -77,14 +78,14 @@ LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPar
 {
     TWindowTarget* target = nullptr;
     if (Msg == WM_NCCREATE) {
-        target = static_cast<TWindowTarget*>(reinterpret_cast<CREATESTRUCTA*>(LParam)->lpCreateParams);
-        SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
+        target = static_cast<TWindowTarget*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+        SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
         target->AttachWindow(Window);
     } else {
-        target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+        target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
     }
     if (!target)  // messages that come before WM_NCCREATE
-        return CallWindowProcA(BaseProcedureOf(Window), Window, Msg, WParam, LParam);
+        return CallWindowProcW(BaseProcedureOf(Window), Window, Msg, WParam, LParam);
 
     LRESULT result = 0;
     try {
@@ -93,7 +94,7 @@ LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPar
         ApplicationHandleException();
     }
     if (Msg == WM_NCDESTROY) {
-        SetWindowLongPtrA(Window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
         target->DetachWindow();
     }
     return result;
@@ -161,7 +162,7 @@ void TWinControl::SetParentComponent(TComponent* Parent)
 
 void TWinControl::CreateParams(TCreateParams& Params)
 {
-    Params.WindowClass = std::string(ClassName());
+    Params.WindowClass = std::wstring(ClassName().begin(), ClassName().end());
     Params.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (tabStop_ ? WS_TABSTOP : 0);
     Params.Parent = parent_ ? parent_->Handle() : nullptr;
     Params.X = Left();
@@ -197,7 +198,7 @@ void TWinControl::ApplyScale()
     if (parent_)
         SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
     ScaleChanged();
     for (TWinControl* control : controls_)
         control->ApplyScale();
@@ -212,10 +213,10 @@ void TWinControl::CreateHandle()
     CreateParams(params);
     RegisterWindowClass(params);
     const bool child = (params.Style & WS_CHILD) != 0;
-    CreateWindowExA(params.ExStyle, params.WindowClass.c_str(), text_.c_str(), params.Style, params.X, params.Y,
+    CreateWindowExW(params.ExStyle, params.WindowClass.c_str(), text_.c_str(), params.Style, params.X, params.Y,
                     params.Width, params.Height, params.Parent,
                     child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : params.Menu,
-                    GetModuleHandleA(nullptr), static_cast<TWindowTarget*>(this));
+                    GetModuleHandleW(nullptr), static_cast<TWindowTarget*>(this));
     if (!handle_)
         throw EOSError("Cannot create the window of " + Name());
     CreateWnd();
@@ -225,12 +226,12 @@ void TWinControl::CreateHandle()
 
 void TWinControl::CreateWnd()
 {
-    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
 LRESULT TWinControl::DefaultHandler(UINT Msg, WPARAM WParam, LPARAM LParam)
 {
-    return CallWindowProcA(defaultProc_, handle_, Msg, WParam, LParam);
+    return CallWindowProcW(defaultProc_, handle_, Msg, WParam, LParam);
 }
 
 LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
@@ -255,7 +256,7 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_GETFONT:
         // The program's own classes answer as the built-in ones do, so that
         // other programs can read the font a control shows its text in.
-        if (defaultProc_ == DefWindowProcA)
+        if (defaultProc_ == DefWindowProcW)
             return reinterpret_cast<LRESULT>(FontHandle());
         break;
     }
@@ -280,26 +281,26 @@ void TWinControl::SetFocus()
         ::SetFocus(handle_);
 }
 
-std::string TWinControl::Text() const
+std::wstring TWinControl::Text() const
 {
     if (!handle_)
         return text_;
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(handle_)) + 1, '\0');
-    const int length = GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    const int length = GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return text;
 }
 
 int TWinControl::TextLength() const
 {
-    return handle_ ? GetWindowTextLengthA(handle_) : static_cast<int>(text_.size());
+    return handle_ ? GetWindowTextLengthW(handle_) : static_cast<int>(text_.size());
 }
 
-void TWinControl::SetText(const std::string& Text)
+void TWinControl::SetText(const std::wstring& Text)
 {
     text_ = Text;
     if (handle_)
-        SetWindowTextA(handle_, Text.c_str());
+        SetWindowTextW(handle_, Text.c_str());
 }
 
 const TFont& TWinControl::EffectiveFont() const

@@ -32,9 +32,11 @@ extern void (*ApplicationHandleException)();
 // The object of one of the program's windows, or null for any other window.
 TWindowTarget* WindowTargetOf(HWND Window);
 
+// Every window of the program is a Unicode window: its class is registered
+// and the window made with the W functions, and its text is UTF-16.
 struct TCreateParams {
-    std::string WindowClass;         // the class name the program registers
-    const char* BaseClass = nullptr; // a built-in class it extends ("EDIT", "BUTTON"), or none
+    std::wstring WindowClass;           // the class name the program registers
+    const wchar_t* BaseClass = nullptr; // a built-in class it extends (L"EDIT", L"BUTTON"), or none
     // Without a base class: the class's style, icon and background.
     UINT ClassStyle = CS_DBLCLKS;
     HICON ClassIcon = nullptr;
@@ -95,9 +97,10 @@ public:
     // Called on the top parent when one of its controls takes the focus.
     virtual void FocusChanged(TWinControl* /*Control*/) {}
 
-    // The window text: the caption of forms, buttons and group boxes.
-    std::string Text() const;
-    void SetText(const std::string& Text);
+    // The window text: the caption of forms, buttons and group boxes; the
+    // text of edits.
+    std::wstring Text() const;
+    void SetText(const std::wstring& Text);
     // The length of the window text, without reading it.
     int TextLength() const;
 
@@ -132,7 +135,7 @@ private:
     void TellTopParentOfFocus();
 
     HWND handle_ = nullptr;
-    WNDPROC defaultProc_ = DefWindowProcA;
+    WNDPROC defaultProc_ = DefWindowProcW;
     TWinControl* parent_ = nullptr;
     std::vector<TWinControl*> controls_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // as designed
@@ -141,7 +144,7 @@ private:
     int tabOrder_ = -1;
     bool tabStop_ = false;
     bool parentFont_ = true;
-    std::string text_;  // until the window exists
+    std::wstring text_;  // until the window exists
     TFont font_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -135,9 +136,9 @@ private:
     }
 
     // 'quoted '' runs' and #nnn codes side by side, parts joined by +.
-    std::string ParseString()
+    TFormString ParseString()
     {
-        std::string value;
+        TFormString value;
         for (;;) {
             SkipBlanks();
             bool any = false;
@@ -147,26 +148,29 @@ private:
                     ++pos_;
                     unsigned code = 0;
                     const auto [end, error] = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), code);
-                    if (error != std::errc() || code > 255)
+                    if (error != std::errc() || code > 0xFFFF)
                         Fail("character code expected after #");
                     pos_ = static_cast<std::size_t>(end - text_.data());
-                    value.push_back(static_cast<char>(code));
+                    value.push_back(static_cast<wchar_t>(code));
                     continue;
                 }
+                std::string run;
                 for (++pos_;; ++pos_) {
                     if (pos_ >= text_.size() || text_[pos_] == '\n')
                         Fail("unterminated string");
                     if (text_[pos_] == '\'') {
                         if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
-                            value.push_back('\'');
+                            run.push_back('\'');
                             ++pos_;
                             continue;
                         }
                         ++pos_;
                         break;
                     }
-                    value.push_back(text_[pos_]);
+                    run.push_back(text_[pos_]);
                 }
+                if (!AppendUtf8AsUtf16(run, value))
+                    Fail("a string is not UTF-8 text");
             }
             if (!any)
                 Fail("string expected");

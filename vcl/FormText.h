@@ -2,6 +2,7 @@
 //
 //   object Form1: TForm1
 //     Caption = 'My ' + 'form'       string (quoted runs, #nnn codes, joined by +)
+//     Caption = 'Caf'#233           #nnn: one UTF-16 code unit
 //     ClientWidth = 529             integer
 //     BorderStyle = bsSingle        identifier (also True and False)
 //     BorderIcons = [biSystemMenu]  set
@@ -25,11 +26,17 @@ struct TFormSet {
     std::vector<std::string> Members;
     friend bool operator==(const TFormSet&, const TFormSet&) = default;
 };
+// A string value is wide text: UTF-16 code units, as Windows keeps text (on
+// a host whose wchar_t is wider, each still holds one unit). Quoted runs are
+// read as UTF-8; #nnn gives the code unit nnn, as the class library writes
+// every character outside ASCII.
+using TFormString = std::wstring;
+
 struct TFormStringList {
-    std::vector<std::string> Items;
+    std::vector<TFormString> Items;
     friend bool operator==(const TFormStringList&, const TFormStringList&) = default;
 };
-using TFormValue = std::variant<std::int64_t, std::string, TFormIdentifier, TFormSet, TFormStringList>;
+using TFormValue = std::variant<std::int64_t, TFormString, TFormIdentifier, TFormSet, TFormStringList>;
 
 struct TFormProperty {
     std::string Name;  // may be dotted: Font.Height, Lines.Strings

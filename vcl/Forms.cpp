@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Accessibility.h"
+#include "Encoding.h"
 #include "Reader.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ void TForm::SetProperty(const TFormProperty& Property)
         if (PropertyColor(Property) != clBtnFace)
             BadPropertyValue(Property, "a form is clBtnFace");
     } else if (name == "Icon.ResourceName") {
-        iconName_ = PropertyString(Property);
+        iconName_ = WideToUtf8(PropertyString(Property));
         icon_.LoadFromResourceName(iconName_);
     } else if (name == "Menu") {
         menuName_ = PropertyIdentifier(Property);
@@ -104,7 +105,7 @@ void TForm::Loaded()
 bool TForm::IsShortCut(MSG& Message)
 {
     return menu_ && Handle() && menu_->Accelerators() &&
-           TranslateAcceleratorA(Handle(), menu_->Accelerators(), &Message);
+           TranslateAcceleratorW(Handle(), menu_->Accelerators(), &Message);
 }
 
 void TForm::CreateParams(TCreateParams& Params)
@@ -197,13 +198,8 @@ void TForm::SetIcons()
     if (!icon_.Handle())
         return;
     const HICON small = smallIcon_.Handle() ? smallIcon_.Handle() : icon_.Handle();
-    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-}
-
-void TForm::ScaleForPixelsPerInch(int PixelsPerInch)
-{
-    ChangeScale(PixelsPerInch, nullptr);
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 // Scales from the design values to the new resolution; the window takes the
@@ -355,16 +351,16 @@ HWND TApplication::Handle()
 {
     if (handle_)
         return handle_;
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
-    icon_.reset(static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
-    static const char* const className = "TApplication";
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    icon_.reset(static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    static const wchar_t* const className = L"TApplication";
     TCreateParams params;
     params.WindowClass = className;
     params.ClassStyle = 0;
     params.ClassIcon = icon_ ? icon_.get() : LoadIcon(nullptr, IDI_APPLICATION);
     params.ClassBackground = nullptr;
     RegisterWindowClass(params);
-    CreateWindowExA(0, className, title_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+    CreateWindowExW(0, className, title_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                     GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
                     instance, static_cast<TWindowTarget*>(this));
     if (!handle_)
@@ -372,11 +368,11 @@ HWND TApplication::Handle()
     return handle_;
 }
 
-void TApplication::SetTitle(const std::string& Title)
+void TApplication::SetTitle(const std::wstring& Title)
 {
     title_ = Title;
     if (handle_)
-        SetWindowTextA(handle_, title_.c_str());
+        SetWindowTextW(handle_, title_.c_str());
 }
 
 LRESULT TApplication::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
@@ -386,7 +382,7 @@ LRESULT TApplication::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
             mainForm_->Close();
         return 0;
     }
-    return DefWindowProcA(handle_, Msg, WParam, LParam);
+    return DefWindowProcW(handle_, Msg, WParam, LParam);
 }
 
 void TApplication::Run()
@@ -397,20 +393,8 @@ void TApplication::Run()
     mainForm_->Show();
     MSG message;
     while (!terminated_) {
-        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
-            terminated_ = true;
-            break;
-        }
-        HandleMessage(message);
-    }
-}
-
-void TApplication::ProcessMessages()
-{
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
             terminated_ = true;
             break;
         }
@@ -430,7 +414,7 @@ void TApplication::HandleMessage(MSG& Message)
         if (IsShortCut(Message) || IsKeyMessage(Message))
             return;
         TranslateMessage(&Message);
-        DispatchMessageA(&Message);
+        DispatchMessageW(&Message);
     } catch (...) {
         HandleCurrentException();
     }
@@ -511,19 +495,22 @@ int ShowModalBox(HWND Owner, TShowBox ShowBox)
 
 }  // namespace
 
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
-{
-    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxA(Owner, Text.c_str(), Caption.c_str(), Flags); });
-}
-
 int TApplication::MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags)
 {
     return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxW(Owner, Text.c_str(), Caption.c_str(), Flags); });
 }
 
+int TApplication::MessageBox(std::string_view Text, std::string_view Caption, unsigned Flags, unsigned CodePage)
+{
+    if (GetACP() != CodePage)
+        return MessageBox(DecodeCodePage(Text, CodePage), DecodeCodePage(Caption, CodePage), Flags);
+    const std::string text(Text), caption(Caption);
+    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxA(Owner, text.c_str(), caption.c_str(), Flags); });
+}
+
 void TApplication::ShowException(const Exception& E)
 {
-    MessageBox(E.Message(), title_, MB_OK | MB_ICONSTOP);
+    MessageBox(Utf8ToWide(E.Message()), title_, MB_OK | MB_ICONSTOP);
 }
 
 void TApplication::HandleCurrentException()
@@ -531,18 +518,10 @@ void TApplication::HandleCurrentException()
     try {
         throw;
     } catch (const Exception& e) {
-        HandleException(e);
+        ShowException(e);
     } catch (const std::exception& e) {
-        HandleException(Exception(e.what()));
+        ShowException(Exception(e.what()));
     } catch (...) {
-        HandleException(Exception("Unknown exception"));
+        ShowException(Exception("Unknown exception"));
     }
-}
-
-void TApplication::HandleException(const Exception& E)
-{
-    if (OnException)
-        OnException(E);
-    else
-        ShowException(E);
 }

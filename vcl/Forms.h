@@ -9,7 +9,7 @@
 #include <string>
 
 // The application's MessageBox is a member; calls to Windows' own name
-// MessageBoxA explicitly.
+// MessageBoxW (or MessageBoxA) explicitly.
 #undef MessageBox
 
 // A top-level window built from its form description: the RCDATA resource
@@ -20,8 +20,8 @@ public:
     explicit TForm(TComponent* Owner);
     ~TForm() override;
 
-    std::string Caption() const { return Text(); }
-    void SetCaption(const std::string& Caption) { SetText(Caption); }
+    std::wstring Caption() const { return Text(); }
+    void SetCaption(const std::wstring& Caption) { SetText(Caption); }
     TNotifyEvent OnActivate;
 
     void Show();
@@ -52,10 +52,6 @@ public:
     // the monitor it is on, its design scaled by MulDiv(value, resolution,
     // PixelsPerInch); otherwise at its design sizes.
     bool Scaled() const { return scaled_; }
-    // Shows the form at another resolution: places, sizes, fonts, pictures
-    // and the client size scaled again from the design values; the window
-    // keeps its top-left corner.
-    void ScaleForPixelsPerInch(int PixelsPerInch);
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -101,8 +97,8 @@ public:
 
     void Initialize();
     HWND Handle();
-    std::string Title() const { return title_; }
-    void SetTitle(const std::string& Title);
+    std::wstring Title() const { return title_; }
+    void SetTitle(const std::wstring& Title);
 
     // Makes a form of the class from its description, owned by the
     // application; the first form made is the main form.
@@ -126,24 +122,24 @@ public:
     // Shows the main form and dispatches messages until Terminate.
     void Run();
     void Terminate();
-    // Handles the messages waiting now, then returns.
-    void ProcessMessages();
+    // Handles one message as the loop does: a menu short cut or Tab first,
+    // then the window it is for; an exception goes to HandleCurrentException.
+    void HandleMessage(MSG& Message);
 
     // A modal Win32 message box owned by the application window. While it is
     // up, the thread's other windows are disabled; afterwards they are enabled
     // again and the window that was active is made active again.
-    int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags = MB_OK);
-    // The same, as a Unicode box (MessageBoxW).
     int MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags = MB_OK);
+    // The same for single-byte text of the code page CodePage: given to
+    // MessageBoxA as it is where CodePage is the system's ANSI code page,
+    // otherwise read in CodePage and shown by MessageBoxW, so that the box
+    // says the same on every system.
+    int MessageBox(std::string_view Text, std::string_view Caption, unsigned Flags, unsigned CodePage);
     // The message box for an exception: title as caption, stop icon, OK.
     void ShowException(const Exception& E);
-    // Where every exception caught in message handling goes: OnException when
-    // set, otherwise ShowException.
-    void HandleException(const Exception& E);
     // From inside a catch block: the exception being handled, whatever its
-    // type, goes to HandleException.
+    // type, is shown by ShowException.
     void HandleCurrentException();
-    std::function<void(const Exception& E)> OnException;
 
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     void AttachWindow(HWND Window) override { handle_ = Window; }
@@ -152,10 +148,9 @@ public:
 private:
     bool IsShortCut(MSG& Message);
     bool IsKeyMessage(const MSG& Message);
-    void HandleMessage(MSG& Message);
 
     HWND handle_ = nullptr;
-    std::string title_;
+    std::wstring title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     TIconHandle icon_;

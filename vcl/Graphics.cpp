@@ -59,7 +59,7 @@ HFONT TFont::Handle(int PixelsPerInch, int DesignPixelsPerInch) const
     const int height = MulDiv(Height, PixelsPerInch, DesignPixelsPerInch);
     TFontHandle& handle = handles_[height];
     if (!handle)
-        handle.reset(CreateFontA(height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+        handle.reset(CreateFontW(height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                  static_cast<BYTE>(Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                  DEFAULT_PITCH | FF_DONTCARE, Name.c_str()));
     return handle.get();

@@ -28,7 +28,7 @@ std::string PictureFileResourceName(const std::string& FileName);
 
 class TFont {
 public:
-    std::string Name = "MS Sans Serif";
+    std::wstring Name = L"MS Sans Serif";
     int Height = -11;  // at the design resolution
     bool Bold = false;
     TColor Color = clWindowText;

@@ -11,21 +11,21 @@ namespace {
 
 // Names of the keys that are neither a letter, a digit nor a function key,
 // as menus show them.
-constexpr std::array<std::pair<int, const char*>, 22> KeyNames{{
-    {VK_BACK, "BkSp"},     {VK_TAB, "Tab"},     {VK_RETURN, "Enter"},  {VK_ESCAPE, "Esc"},
-    {VK_SPACE, "Space"},   {VK_PRIOR, "PgUp"},  {VK_NEXT, "PgDn"},     {VK_END, "End"},
-    {VK_HOME, "Home"},     {VK_LEFT, "Left"},   {VK_UP, "Up"},         {VK_RIGHT, "Right"},
-    {VK_DOWN, "Down"},     {VK_INSERT, "Ins"},  {VK_DELETE, "Del"},    {VK_OEM_PLUS, "+"},
-    {VK_OEM_MINUS, "-"},   {VK_OEM_COMMA, ","}, {VK_OEM_PERIOD, "."},  {VK_OEM_2, "/"},
-    {VK_ADD, "Num +"},     {VK_SUBTRACT, "Num -"},
+constexpr std::array<std::pair<int, const wchar_t*>, 22> KeyNames{{
+    {VK_BACK, L"BkSp"},     {VK_TAB, L"Tab"},     {VK_RETURN, L"Enter"},  {VK_ESCAPE, L"Esc"},
+    {VK_SPACE, L"Space"},   {VK_PRIOR, L"PgUp"},  {VK_NEXT, L"PgDn"},     {VK_END, L"End"},
+    {VK_HOME, L"Home"},     {VK_LEFT, L"Left"},   {VK_UP, L"Up"},         {VK_RIGHT, L"Right"},
+    {VK_DOWN, L"Down"},     {VK_INSERT, L"Ins"},  {VK_DELETE, L"Del"},    {VK_OEM_PLUS, L"+"},
+    {VK_OEM_MINUS, L"-"},   {VK_OEM_COMMA, L","}, {VK_OEM_PERIOD, L"."},  {VK_OEM_2, L"/"},
+    {VK_ADD, L"Num +"},     {VK_SUBTRACT, L"Num -"},
 }};
 
-std::string KeyName(int Key)
+std::wstring KeyName(int Key)
 {
     if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))
-        return std::string(1, static_cast<char>(Key));
+        return std::wstring(1, static_cast<wchar_t>(Key));
     if (Key >= VK_F1 && Key <= VK_F24)
-        return "F" + std::to_string(Key - VK_F1 + 1);
+        return L"F" + std::to_wstring(Key - VK_F1 + 1);
     for (const auto& [key, name] : KeyNames)
         if (key == Key)
             return name;
@@ -34,18 +34,18 @@ std::string KeyName(int Key)
 
 }  // namespace
 
-std::string ShortCutToText(TShortCut ShortCut)
+std::wstring ShortCutToText(TShortCut ShortCut)
 {
-    const std::string key = KeyName(ShortCut & 0xFF);
+    const std::wstring key = KeyName(ShortCut & 0xFF);
     if (key.empty())
         return {};
-    std::string text;
+    std::wstring text;
     if (ShortCut & scCtrl)
-        text += "Ctrl+";
+        text += L"Ctrl+";
     if (ShortCut & scShift)
-        text += "Shift+";
+        text += L"Shift+";
     if (ShortCut & scAlt)
-        text += "Alt+";
+        text += L"Alt+";
     return text + key;
 }
 
@@ -173,17 +173,17 @@ void AppendItems(HMENU Menu, const std::vector<TMenuItem*>& Items, std::vector<A
                  const std::function<void(TMenuItem&, HMENU)>& Shown)
 {
     for (TMenuItem* item : Items) {
-        MENUITEMINFOA info{};
+        MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID;
-        std::string text = item->Caption();
+        std::wstring text = item->Caption();
         if (item->IsLine()) {
             info.fType = MFT_SEPARATOR;
         } else {
             info.fMask |= MIIM_STRING;
             info.fType = item->RadioItem() ? MFT_RADIOCHECK : 0;
-            if (const std::string key = ShortCutToText(item->ShortCut()); !key.empty())
-                text += "\t" + key;
+            if (const std::wstring key = ShortCutToText(item->ShortCut()); !key.empty())
+                text += L"\t" + key;
             info.dwTypeData = text.data();
         }
         info.fState = item->Checked() ? MFS_CHECKED : MFS_UNCHECKED;
@@ -198,7 +198,7 @@ void AppendItems(HMENU Menu, const std::vector<TMenuItem*>& Items, std::vector<A
             info.fMask |= MIIM_SUBMENU;
             info.hSubMenu = submenu.get();
         }
-        if (!InsertMenuItemA(Menu, GetMenuItemCount(Menu), TRUE, &info))
+        if (!InsertMenuItemW(Menu, GetMenuItemCount(Menu), TRUE, &info))
             throw EOSError((submenu ? "Cannot add the menu " : "Cannot add the menu item ") + item->Name());
         submenu.release();
         if (const TShortCut key = item->ShortCut(); key != 0 && !item->IsLine()) {
@@ -226,7 +226,7 @@ void TMainMenu::Build()
     AppendItems(bar.get(), items_, keys, [&](TMenuItem& Item, HMENU Menu) { shown.emplace_back(&Item, Menu); });
     TAcceleratorHandle accelerators;
     if (!keys.empty()) {
-        accelerators.reset(CreateAcceleratorTableA(keys.data(), static_cast<int>(keys.size())));
+        accelerators.reset(CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
         if (!accelerators)
             throw EOSError("Cannot make the short cuts of " + Name());
     }

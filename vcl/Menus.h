@@ -32,7 +32,7 @@ inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
 
 // "Ctrl+1", "F5", "Ctrl+Shift+V"; empty for no short cut.
-std::string ShortCutToText(TShortCut ShortCut);
+std::wstring ShortCutToText(TShortCut ShortCut);
 
 struct TMenuDeleter {
     void operator()(HMENU h) const { DestroyMenu(h); }
@@ -51,7 +51,7 @@ public:
     ~TMenuItem() override;
     VCL_CLASS_NAME("TMenuItem")
 
-    std::string Caption() const { return caption_; }
+    std::wstring Caption() const { return caption_; }
     TShortCut ShortCut() const { return shortCut_; }
     bool RadioItem() const { return radioItem_; }
     int GroupIndex() const { return groupIndex_; }
@@ -59,7 +59,7 @@ public:
     // Checking a radio item unchecks the other radio items of its menu with
     // the same GroupIndex. The menu on the screen shows it at once.
     void SetChecked(bool Checked);
-    bool IsLine() const { return caption_ == "-"; }
+    bool IsLine() const { return caption_ == L"-"; }
 
     TMenuItem* Parent() const { return parent_; }
     const std::vector<TMenuItem*>& Items() const { return items_; }
@@ -77,7 +77,7 @@ private:
     friend class TMainMenu;
     void ShowState() const;
 
-    std::string caption_;
+    std::wstring caption_;
     TShortCut shortCut_ = 0;
     bool radioItem_ = false;
     int groupIndex_ = 0;

@@ -32,22 +32,22 @@ LRESULT TGroupBox::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 void TGroupBox::Paint(HDC Dc)
 {
     TSelectObject font(Dc, FontHandle());
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(Dc, &metrics);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(Dc, &metrics);
     RECT frame{0, metrics.tmHeight / 2 - 1, Width(), Height()};
     DrawEdge(Dc, &frame, EDGE_ETCHED, BF_RECT);
 
-    const std::string caption = Text();
+    const std::wstring caption = Text();
     if (caption.empty())
         return;
     SIZE size{};
-    GetTextExtentPoint32A(Dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    GetTextExtentPoint32W(Dc, caption.c_str(), static_cast<int>(caption.size()), &size);
     const int indent = ScaleValue(8);
     RECT text{indent, 0, indent + size.cx + 2, metrics.tmHeight};
     SetBkMode(Dc, OPAQUE);
     SetBkColor(Dc, GetSysColor(COLOR_BTNFACE));
     SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));
-    DrawTextA(Dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);
+    DrawTextW(Dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);
 }
 
 int TMemoLines::Count() const
@@ -55,91 +55,32 @@ int TMemoLines::Count() const
     return static_cast<int>(Lines().size());
 }
 
-std::string TMemoLines::Get(int Index) const
+std::wstring TMemoLines::Get(int Index) const
 {
-    std::vector<std::string> lines = Lines();
+    std::vector<std::wstring> lines = Lines();
     if (Index < 0 || Index >= static_cast<int>(lines.size()))
         throw Exception("List index out of bounds (" + std::to_string(Index) + ")");
     return std::move(lines[static_cast<std::size_t>(Index)]);
 }
 
-std::vector<std::string> TMemoLines::Lines() const
+std::vector<std::wstring> TMemoLines::Lines() const
 {
-    Flush();
     return SplitTerminatedLines(memo_.Text());
 }
 
 void TMemoLines::Clear()
 {
-    SetText("");
+    SetText(L"");
 }
 
-void TMemoLines::SetText(const std::string& Text)
+void TMemoLines::SetText(std::wstring_view Text)
 {
-    if (Updating()) {
-        pending_ = Text;
-        pendingClear_ = true;
-        return;
-    }
-    Replace(Text);
+    memo_.ReplaceText(Text);
 }
 
-void TMemoLines::Add(const std::string& S)
+void TMemoLines::Add(const std::wstring& S)
 {
-    if (Updating()) {
-        pending_ += S + "\r\n";
-        return;
-    }
-    Append(S + "\r\n");
-}
-
-void TMemoLines::SetUpdateState(bool Updating)
-{
-    if (!Updating)
-        Flush();
-}
-
-void TMemoLines::Flush() const
-{
-    const std::string text = std::move(pending_);
-    pending_.clear();
-    if (pendingClear_) {
-        pendingClear_ = false;
-        Replace(text);
-    } else if (!text.empty()) {
-        Append(text);
-    }
-}
-
-void TMemoLines::Append(const std::string& Text) const
-{
-    HWND memo = memo_.Handle();
-    if (!memo) {
-        memo_.SetText(memo_.Text() + Text);
-        return;
-    }
-    const int length = GetWindowTextLengthA(memo);
-    const int lastLine = static_cast<int>(SendMessageA(memo, EM_GETLINECOUNT, 0, 0)) - 1;
-    const LRESULT lastStart = SendMessageA(memo, EM_LINEINDEX, static_cast<WPARAM>(lastLine), 0);
-    const bool lastLineOpen = SendMessageA(memo, EM_LINELENGTH, static_cast<WPARAM>(lastStart), 0) > 0;
-    const std::string text = (lastLineOpen ? "\r\n" : "") + Text;
-    SendMessageA(memo, EM_SETSEL, static_cast<WPARAM>(length), length);
-    SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-// The edit control's own replacement of everything, which leaves the caret at
-// the end: under Wine it lays a long line out once, where WM_SETTEXT lays it
-// out again for the caret at the start and once more for the next selection
-// (about a second each for a line of a million characters).
-void TMemoLines::Replace(const std::string& Text) const
-{
-    HWND memo = memo_.Handle();
-    if (!memo) {
-        memo_.SetText(Text);
-        return;
-    }
-    SendMessageA(memo, EM_SETSEL, 0, -1);
-    SendMessageA(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Text.c_str()));
+    memo_.AppendText(S + L"\r\n");
 }
 
 TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
@@ -150,7 +91,7 @@ TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
 void TCustomEdit::CreateParams(TCreateParams& Params)
 {
     TWinControl::CreateParams(Params);
-    Params.BaseClass = "EDIT";
+    Params.BaseClass = L"EDIT";
     Params.ExStyle |= WS_EX_CLIENTEDGE;
     if (readOnly_)
         Params.Style |= ES_READONLY;
@@ -159,7 +100,7 @@ void TCustomEdit::CreateParams(TCreateParams& Params)
 void TCustomEdit::CreateWnd()
 {
     TWinControl::CreateWnd();
-    SendMessageA(Handle(), EM_LIMITTEXT, 0, 0);  // no limit on typed or pasted text
+    SendMessageW(Handle(), EM_LIMITTEXT, 0, 0);  // no limit on typed or pasted text
 }
 
 HBRUSH TCustomEdit::CtlColor(HDC Dc)
@@ -185,88 +126,63 @@ void TCustomEdit::SetProperty(const TFormProperty& Property)
         TWinControl::SetProperty(Property);
 }
 
-namespace {
-
-// The edit control's own Unicode procedure. The windows' procedure is the
-// program's ANSI one, through which text would pass the code page.
-WNDPROC EditUnicodeProcedure()
-{
-    static const WNDPROC editProcedure = [] {
-        WNDCLASSEXW editClass{};
-        editClass.cbSize = sizeof editClass;
-        return GetClassInfoExW(nullptr, L"EDIT", &editClass) ? editClass.lpfnWndProc : nullptr;
-    }();
-    return editProcedure;
-}
-
-}  // namespace
-
-std::wstring TCustomEdit::WideText() const
-{
-    const WNDPROC editProcedure = EditUnicodeProcedure();
-    if (!Handle() || !editProcedure) {
-        const std::string text = Text();
-        std::wstring wide(text.size(), L'\0');
-        wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
-            CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()))));
-        return wide;
-    }
-    std::wstring text(static_cast<std::size_t>(CallWindowProcW(editProcedure, Handle(), WM_GETTEXTLENGTH, 0, 0)) + 1,
-                      L'\0');
-    const LRESULT copied = CallWindowProcW(editProcedure, Handle(), WM_GETTEXT, static_cast<WPARAM>(text.size()),
-                                           reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
-    return text;
-}
-
-void TCustomEdit::SetWideText(std::wstring_view Text)
+void TCustomEdit::ReplaceText(std::wstring_view Text)
 {
     const std::wstring text(Text);  // NUL-terminated for the edit control
-    const WNDPROC editProcedure = EditUnicodeProcedure();
-    if (!Handle() || !editProcedure) {
-        const int length = static_cast<int>(text.size());
-        std::string narrow(
-            static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr)),
-            '\0');
-        WideCharToMultiByte(CP_ACP, 0, text.data(), length, narrow.data(), static_cast<int>(narrow.size()), nullptr,
-                            nullptr);
-        SetText(narrow);
+    if (!Handle()) {
+        SetText(text);
         return;
     }
-    CallWindowProcW(editProcedure, Handle(), EM_SETSEL, 0, -1);
-    CallWindowProcW(editProcedure, Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(Handle(), EM_SETSEL, 0, -1);
+    SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void TCustomEdit::AppendText(std::wstring_view Text)
+{
+    if (!Handle()) {
+        SetText(this->Text() + std::wstring(Text));
+        return;
+    }
+    const HWND edit = Handle();
+    const int length = GetWindowTextLengthW(edit);
+    const int lastLine = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0)) - 1;
+    const LRESULT lastStart = SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(lastLine), 0);
+    const bool lastLineOpen = SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(lastStart), 0) > 0;
+    const std::wstring text = (lastLineOpen ? L"\r\n" : L"") + std::wstring(Text);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), length);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 int TCustomEdit::SelStart() const
 {
     DWORD start = 0;
-    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
     return static_cast<int>(start);
 }
 
 void TCustomEdit::SetSelStart(int Start)
 {
-    SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(Start), Start);
+    SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(Start), Start);
 }
 
 int TCustomEdit::SelLength() const
 {
     DWORD start = 0, end = 0;
-    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(end - start);
 }
 
 void TCustomEdit::SetSelLength(int Length)
 {
     const int start = SelStart();
-    SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), start + Length);
-    SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+    SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(start), start + Length);
+    SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
 }
 
 void TCustomEdit::SelectAll()
 {
-    SendMessageA(Handle(), EM_SETSEL, 0, -1);
-    SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+    SendMessageW(Handle(), EM_SETSEL, 0, -1);
+    SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
 }
 
 TMemo::TMemo(TComponent* Owner) : TCustomEdit(Owner) {}
@@ -305,9 +221,9 @@ void TMemo::CreateWnd()
 {
     TCustomEdit::CreateWnd();
     if (!designLines_.empty()) {
-        std::string text;
-        for (const std::string& line : designLines_)
-            text += line + "\r\n";
+        std::wstring text;
+        for (const std::wstring& line : designLines_)
+            text += line + L"\r\n";
         SetText(text);
     }
 }
@@ -339,7 +255,7 @@ LRESULT TEdit::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         const bool fromThisWindow = previous && previous != Handle() &&
                                     GetAncestor(previous, GA_ROOT) == GetAncestor(Handle(), GA_ROOT);
         if (!clicked_ && fromThisWindow)
-            SendMessageA(Handle(), EM_SETSEL, 0, -1);
+            SendMessageW(Handle(), EM_SETSEL, 0, -1);
         return result;
     }
     }
@@ -354,7 +270,7 @@ TButton::TButton(TComponent* Owner) : TWinControl(Owner)
 void TButton::CreateParams(TCreateParams& Params)
 {
     TWinControl::CreateParams(Params);
-    Params.BaseClass = "BUTTON";
+    Params.BaseClass = L"BUTTON";
     Params.Style |= BS_PUSHBUTTON;
 }
 

@@ -27,47 +27,34 @@ class TMemo;
 
 // The lines of a memo, read from and written to its window. Each read splits
 // the whole text once (reading one line at a time is quadratic in the edit
-// control). Lines added between BeginUpdate and EndUpdate reach the window
-// together: every change of an edit control with scroll bars costs a scroll
-// bar update, which under Wine is slow.
+// control).
 class TMemoLines : public TStrings {
 public:
     explicit TMemoLines(TMemo& Memo) : memo_(Memo) {}
     int Count() const override;
-    std::string Get(int Index) const override;
+    std::wstring Get(int Index) const override;
     void Clear() override;
-    void Add(const std::string& S) override;
+    void Add(const std::wstring& S) override;
     // Replaces the whole text in one piece (lines separated by CR LF).
-    void SetText(const std::string& Text);
-
-protected:
-    void SetUpdateState(bool Updating) override;
+    void SetText(std::wstring_view Text);
 
 private:
-    std::vector<std::string> Lines() const;
-    // Puts Text at the end of the memo, after a line break if its last line
-    // has none.
-    void Append(const std::string& Text) const;
-    void Replace(const std::string& Text) const;
-    void Flush() const;
+    std::vector<std::wstring> Lines() const;
     TMemo& memo_;
-    mutable std::string pending_;        // added during an update, not yet in the window
-    mutable bool pendingClear_ = false;  // cleared during an update: pending_ is the whole text
 };
 
 // An edit control's shared behaviour: no length limit, a settable selection.
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* Owner);
-    // The text as the control holds it, in UTF-16: a pasted character that
-    // the program's single-byte code page cannot carry is still itself here,
-    // while Text() gives what that code page makes of it.
-    std::wstring WideText() const;
-    // Replaces the whole text with UTF-16 text, every character kept, the
-    // caret at its end (the edit control's own replacement, as
-    // TMemoLines::SetText). Before the window exists, the text keeps what
-    // the single-byte code page can carry.
-    void SetWideText(std::wstring_view Text);
+    // Replaces the whole text, the caret at its end: the edit control's own
+    // replacement, which under Wine lays a long line out once, where
+    // WM_SETTEXT lays it out again for the caret at the start and once more
+    // for the next selection (about a second each for a line of a million
+    // characters).
+    void ReplaceText(std::wstring_view Text);
+    // Puts Text at the end, after a line break if the last line has none.
+    void AppendText(std::wstring_view Text);
     int SelStart() const;
     void SetSelStart(int Start);
     int SelLength() const;
@@ -103,7 +90,7 @@ protected:
 
 private:
     TMemoLines lines_{*this};
-    std::vector<std::string> designLines_;
+    std::vector<std::wstring> designLines_;
     bool wordWrap_ = true;
     bool horizontalScrollBar_ = false;
     bool verticalScrollBar_ = false;

@@ -5,7 +5,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+// Messages are UTF-8 text, as what() gives it.
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
@@ -21,3 +23,14 @@ class EReadError : public Exception {
 class EOSError : public Exception {
     using Exception::Exception;
 };
+
+// Wide text is UTF-16 code units, as Windows keeps text (on a host whose
+// wchar_t is wider, each still holds one unit).
+
+// Appends UTF-8 text to Wide; false, with part of it appended, for bytes that
+// are not UTF-8.
+bool AppendUtf8AsUtf16(std::string_view Text, std::wstring& Wide);
+// UTF-8 text as wide text; a byte that is not UTF-8 becomes U+FFFD.
+std::wstring Utf8ToWide(std::string_view Text);
+// Wide text as UTF-8; a surrogate alone becomes U+FFFD.
+std::string WideToUtf8(std::wstring_view Text);

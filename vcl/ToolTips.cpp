@@ -20,9 +20,9 @@ public:
         }();
         if (!registered)
             throw EOSError("Cannot register the tooltip class");
-        window_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
+        window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Owner, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
+                                  GetModuleHandleW(nullptr), nullptr);
         if (!window_)
             throw EOSError("Cannot create a tooltip control");
         SetWindowSubclass(window_, WatchEnd, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -69,10 +69,10 @@ namespace {
 
 // The tool that is the child window Window of Parent: the tooltip watches
 // its mouse messages.
-TTTOOLINFOA ToolOfWindow(HWND Parent, HWND Window)
+TTTOOLINFOW ToolOfWindow(HWND Parent, HWND Window)
 {
-    TTTOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;  // the size every comctl32 version takes
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // the size every comctl32 version takes
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS | TTF_TRANSPARENT;
     tool.hwnd = Parent;
     tool.uId = reinterpret_cast<UINT_PTR>(Window);
@@ -92,16 +92,16 @@ void TToolTip::PointerMoved(HWND Window, WPARAM WParam, LPARAM LParam)
     const DWORD position = GetMessagePos();
     MSG move{Window, WM_MOUSEMOVE, WParam, LParam, static_cast<DWORD>(GetMessageTime()),
              POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
-    SendMessageA(control_->Handle(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+    SendMessageW(control_->Handle(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
 }
 
 void TToolTip::Attach(HWND Window)
 {
     Detach();
     auto control = TToolTipControl::ForOwner(GetAncestor(Window, GA_ROOT));
-    TTTOOLINFOA tool = ToolOfWindow(GetParent(Window), Window);
-    tool.lpszText = const_cast<char*>(text_.c_str());  // copied by the control
-    if (!SendMessageA(control->Handle(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)))
+    TTTOOLINFOW tool = ToolOfWindow(GetParent(Window), Window);
+    tool.lpszText = const_cast<wchar_t*>(text_.c_str());  // copied by the control
+    if (!SendMessageW(control->Handle(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
         throw EOSError("Cannot add a tooltip");
     control_ = std::move(control);
     parent_ = tool.hwnd;
@@ -111,8 +111,8 @@ void TToolTip::Attach(HWND Window)
 void TToolTip::Detach()
 {
     if (control_ && control_->Handle()) {
-        TTTOOLINFOA tool = ToolOfWindow(parent_, tool_);
-        SendMessageA(control_->Handle(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        TTTOOLINFOW tool = ToolOfWindow(parent_, tool_);
+        SendMessageW(control_->Handle(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     control_.reset();
     parent_ = tool_ = nullptr;

@@ -20,7 +20,7 @@ public:
     TToolTip& operator=(const TToolTip&) = delete;
 
     // Text becomes the tip of the control from the pointer's first move over it.
-    void Prepare(const std::string& Text)
+    void Prepare(const std::wstring& Text)
     {
         text_ = Text;
         pending_ = !Text.empty();
@@ -33,7 +33,7 @@ private:
     // Shows text_ as the tip of Window.
     void Attach(HWND Window);
 
-    std::string text_;
+    std::wstring text_;
     bool pending_ = false;  // prepared, and not yet tried
     std::shared_ptr<TToolTipControl> control_;
     HWND parent_ = nullptr;

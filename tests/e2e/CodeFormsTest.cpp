@@ -8,8 +8,11 @@
 #include "PromptwrightTest.h"
 #include "UnicodeInput.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -128,6 +131,98 @@ INSTANTIATE_TEST_SUITE_P(Forms, UnicodeCommands, testing::ValuesIn(UnicodeComman
                          [](const testing::TestParamInfo<UnicodeCommandCase>& info) {
                              return std::string(info.param.Form.Name) + (info.param.How == Way::Key ? "ByKey" : "FromMenu");
                          });
+
+namespace {
+
+// Typed as Unicode keys, as on-screen keyboards and input methods deliver
+// text: Cyrillic, Greek, CJK, an emoji (a surrogate pair), an e with a
+// combining acute. Windows delivers them as such only to Unicode windows.
+const std::wstring TypedLines[] = {L"\x041F\x0440\x0438\x0432\x0435\x0442 \x6F22\x5B57 \xD83D\xDE00 e\x0301",
+                                   L"\x0395\x03BB\x03BB\x03B7\x03BD\x03B9\x03BA\x03AC \x00E9"};
+const std::wstring TypedCaption = L"\x0417\x0430\x0433\x043E\x043B\x043E\x0432\x043E \x6F22 \xD83D\xDE80";
+
+// Empties an edit from the keyboard and types Lines into it, Enter between them.
+void TypeOver(HWND Edit, std::initializer_list<std::wstring> Lines)
+{
+    ClickUntil(CentreOf(Edit), "the edit to take the focus", [&] { return FocusOfThread(ThreadOf(Edit)).Focus == Edit; });
+    PressKey(VK_HOME, {VK_CONTROL});
+    PressKey(VK_END, {VK_CONTROL, VK_SHIFT});
+    PressKey(VK_DELETE);
+    WaitFor("the edit to be empty", [&] { return SendTo(Edit, WM_GETTEXTLENGTH) == 0; });
+    bool first = true;
+    for (const std::wstring& line : Lines) {
+        if (!first) {
+            const DWORD caret = EditSelection(Edit).End;
+            PressKey(VK_RETURN);
+            WaitFor("a new line", [&] { return EditSelection(Edit) == Selection{caret + 2, caret + 2}; });
+        }
+        first = false;
+        TypeUnicode(Edit, line);
+    }
+}
+
+// Every window of the program, top-level or child, shown or not.
+std::vector<HWND> AllWindowsOf(DWORD ProcessId)
+{
+    std::vector<HWND> windows;
+    for (HWND top : TopLevelWindows(ProcessId)) {
+        windows.push_back(top);
+        for (HWND child : AllDescendants(top))
+            windows.push_back(child);
+    }
+    return windows;
+}
+
+class TypedUnicode : public PromptwrightTest {};
+
+}  // namespace
+
+TEST_F(TypedUnicode, ReachesTheUnicodeFormsAndTheirTestDisplayWhole)
+{
+    app = Promptwright::StartReady();
+    TypeOver(app->Memo1(), {TypedLines[0], TypedLines[1]});
+    TypeOver(app->Edit1(), {TypedCaption});
+    const std::wstring message = TypedLines[0] + L"\r\n" + TypedLines[1];
+    // Another program that asks for the text as Unicode gets it whole.
+    ASSERT_EQ(WideWindowText(app->Memo1()), message);
+    ASSERT_EQ(WideWindowText(app->Edit1()), TypedCaption);
+
+    app->ChooseIcon(IconFor(TBoxIcon::biExclamation));
+    const TGridCell cell{TButtonSet::bsOkCancel, TDefaultButton::dbSecond};
+    app->ChooseCell(&CellFor(cell));
+    for (const UnicodeForm& form : UnicodeForms) {
+        SCOPED_TRACE(form.Name);
+        Give(*app, form, Way::Key);
+        const MessageBoxView box = ReadMessageBox(WaitForMessageBox(app->Program().Id()));
+        EXPECT_EQ(WideWindowText(box.Window), TypedCaption);
+        EXPECT_EQ(WideBoxText(box.Window), message);
+        PressBoxButton(box, IDOK);
+        const std::string expected = PaneText(
+            form.Build({{Utf16(TypedLines[0]), Utf16(TypedLines[1])}, Utf16(TypedCaption), TBoxIcon::biExclamation, cell}));
+        WaitFor("the pane to hold the snippet", [&] { return WindowText(app->Memo2()) == expected; });
+        app->WaitForFocus(app->Memo2(), "the output pane");
+    }
+    app->ExpectNoBoxAndUsable();
+}
+
+TEST_F(TypedUnicode, EveryWindowOfTheProgramIsAUnicodeWindow)
+{
+    app = Promptwright::StartReady();
+    // The tooltip control is made when the pointer first rests on a speed button.
+    HoverAt(CentreOf(app->IconButton(IconRow[0])));
+    WaitFor("a tip", [&] { return !VisibleTopLevelWindows(app->Program().Id(), TOOLTIPS_CLASSA).empty(); });
+    for (Command command : {Command::Cpp, Command::Delphi}) {
+        SCOPED_TRACE(ToString(command));
+        const MessageBoxView box = app->OpenTestDisplay(command);
+        const std::vector<HWND> windows = AllWindowsOf(app->Program().Id());
+        // The application window, the form and its 26 controls, the tooltip
+        // control, the test display and its parts at least.
+        EXPECT_GT(windows.size(), 30u);
+        for (HWND window : windows)
+            EXPECT_TRUE(IsWindowUnicode(window)) << ClassNameOf(window) << " \"" << WindowText(window) << "\"";
+        app->FinishCommand(box, IDOK, command);
+    }
+}
 
 namespace {
 

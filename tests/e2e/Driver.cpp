@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 
@@ -264,28 +266,67 @@ std::size_t TextLength(HWND Window, Duration Timeout)
     return static_cast<std::size_t>(SendTo(Window, WM_GETTEXTLENGTH, 0, 0, Timeout));
 }
 
+namespace {
+
+// The driver sees text as a Western user's system shows it, whatever this
+// system's code page: Windows-1252, converted from the windows' UTF-16 here.
+constexpr UINT DriverCodePage = 1252;
+
+std::string ToDriverText(std::wstring_view Wide)
+{
+    if (Wide.empty())
+        return {};
+    const int size = static_cast<int>(Wide.size());
+    std::string text(static_cast<std::size_t>(
+                         WideCharToMultiByte(DriverCodePage, 0, Wide.data(), size, nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(DriverCodePage, 0, Wide.data(), size, text.data(), static_cast<int>(text.size()), nullptr,
+                        nullptr);
+    return text;
+}
+
+std::wstring FromDriverText(std::string_view Text)
+{
+    if (Text.empty())
+        return {};
+    const int size = static_cast<int>(Text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(DriverCodePage, 0, Text.data(), size, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(DriverCodePage, 0, Text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+LRESULT SendWideTo(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(Window, Message, WParam, LParam, SMTO_NORMAL, 5000, &result))
+        throw DriverError("message " + std::to_string(Message) + " to window of class " + ClassNameOf(Window) +
+                          " got no answer (" + LastErrorText("SendMessageTimeoutW") + ")");
+    return static_cast<LRESULT>(result);
+}
+
+}  // namespace
+
 std::string WindowText(HWND Window, std::size_t MaxLength)
 {
-    // The length may count characters of a wider form; a generous buffer and
-    // the copied length settle it.
-    const std::size_t length = TextLength(Window);
-    std::string text(std::min(length * 2 + 16, MaxLength) + 1, '\0');
+    const auto length = static_cast<std::size_t>(SendWideTo(Window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(std::min(length, MaxLength) + 1, L'\0');
     const auto copied = static_cast<std::size_t>(
-        SendTo(Window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
+        SendWideTo(Window, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
     // Nothing copied of a text that is still there: the text did not cross.
     // (One emptied between the two messages reads as empty.)
-    if (copied == 0 && length != 0 && MaxLength != 0 && TextLength(Window) != 0)
+    if (copied == 0 && length != 0 && MaxLength != 0 && SendWideTo(Window, WM_GETTEXTLENGTH, 0, 0) != 0)
         throw DriverError("WM_GETTEXT of a " + ClassNameOf(Window) + " window holding " + std::to_string(length) +
                           " characters copied nothing");
     text.resize(std::min({copied, text.size() - 1, MaxLength}));
-    return text;
+    return ToDriverText(text);
 }
 
 std::string StoredCaption(HWND Window)
 {
-    char caption[1024] = {};
-    const int n = GetWindowTextA(Window, caption, sizeof caption);
-    return std::string(caption, n > 0 ? static_cast<std::size_t>(n) : 0);
+    wchar_t caption[1024] = {};
+    const int n = GetWindowTextW(Window, caption, static_cast<int>(std::size(caption)));
+    return ToDriverText(std::wstring_view(caption, n > 0 ? static_cast<std::size_t>(n) : 0));
 }
 
 LONG_PTR StyleOf(HWND Window) { return GetWindowLongPtrA(Window, GWL_STYLE); }
@@ -550,15 +591,16 @@ DWORD ClipboardSequence() { return GetClipboardSequenceNumber(); }
 
 void SetClipboardText(const std::string& Text)
 {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
+    const std::wstring wide = FromDriverText(Text);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr)
         throw DriverError(LastErrorText("GlobalAlloc"));
-    char* bytes = static_cast<char*>(GlobalLock(memory));
-    std::memcpy(bytes, Text.c_str(), Text.size() + 1);
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
     GlobalUnlock(memory);
     ClipboardScope open;
     EmptyClipboard();
-    if (SetClipboardData(CF_TEXT, memory) == nullptr) {
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
         GlobalFree(memory);
         throw DriverError(LastErrorText("SetClipboardData"));
     }
@@ -567,14 +609,14 @@ void SetClipboardText(const std::string& Text)
 std::optional<std::string> ClipboardText()
 {
     ClipboardScope open;
-    HANDLE data = GetClipboardData(CF_TEXT);
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
     if (data == nullptr)
         return std::nullopt;
-    const char* bytes = static_cast<const char*>(GlobalLock(data));
-    if (bytes == nullptr)
+    const auto* units = static_cast<const wchar_t*>(GlobalLock(data));
+    if (units == nullptr)
         return std::nullopt;
-    const std::size_t capacity = GlobalSize(data);
-    std::string text(bytes, strnlen(bytes, capacity));
+    const std::wstring_view block(units, GlobalSize(data) / sizeof(wchar_t));
+    std::string text = ToDriverText(block.substr(0, block.find(L'\0')));
     GlobalUnlock(data);
     return text;
 }

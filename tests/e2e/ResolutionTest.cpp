@@ -7,6 +7,7 @@
 #include "PromptwrightWindow.h"
 
 #include "FormText.h"
+#include "SysUtils.h"
 #include "WinHandles.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ struct CaptionDrawn {
     SIZE Extent{};
     int LineHeight = 0;
 };
-CaptionDrawn DrawCaption(const std::string& Text, int FontHeight, bool Bold)
+CaptionDrawn DrawCaption(const std::wstring& Text, int FontHeight, bool Bold)
 {
     CaptionDrawn drawn;
     const TMemoryDc memoryDc(CreateCompatibleDC(nullptr));
@@ -207,8 +208,8 @@ CaptionDrawn DrawCaption(const std::string& Text, int FontHeight, bool Bold)
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(memory, RGB(0, 0, 0));
     SetBkMode(memory, TRANSPARENT);
-    TextOutA(memory, 10, 10, Text.c_str(), static_cast<int>(Text.size()));
-    GetTextExtentPoint32A(memory, Text.c_str(), static_cast<int>(Text.size()), &drawn.Extent);
+    TextOutW(memory, 10, 10, Text.c_str(), static_cast<int>(Text.size()));
+    GetTextExtentPoint32W(memory, Text.c_str(), static_cast<int>(Text.size()), &drawn.Extent);
     TEXTMETRICA metrics{};
     GetTextMetricsA(memory, &metrics);
     drawn.LineHeight = metrics.tmHeight;
@@ -225,8 +226,8 @@ TEST_F(AtResolution, EveryCaptionFitsItsControlInTheScaledFont)
         if (!caption)
             continue;
         ++captions;
-        const std::string& text = std::get<std::string>(caption->Value);
-        SCOPED_TRACE(control.Object->Name + " \"" + text + "\"");
+        const std::wstring& text = std::get<TFormString>(caption->Value);
+        SCOPED_TRACE(control.Object->Name + " \"" + std::string(text.begin(), text.end()) + "\"");
         const CaptionDrawn expected = DrawCaption(text, Scaled(control.DesignFontHeight), control.Bold);
 
         // Where the caption may lie without being cut: inside a button's
@@ -274,7 +275,7 @@ TEST_F(AtResolution, EachIconButtonDrawsTheGlyphDrawnForThatScale)
         if (!glyph)
             continue;
         ++glyphs;
-        const std::string file = GlyphFile(std::get<std::string>(glyph->Value));
+        const std::string file = GlyphFile(WideToUtf8(std::get<TFormString>(glyph->Value)));
         SCOPED_TRACE(control.Object->Name + " with " + file);
         const std::string path = WindowsPath(std::string(PROMPTWRIGHT_PICTURES) + "/" + file);
         const TBitmapHandle picture(static_cast<HBITMAP>(

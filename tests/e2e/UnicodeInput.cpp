@@ -1,6 +1,7 @@
 #include "UnicodeInput.h"
 
 #include <cstring>
+#include <vector>
 
 namespace e2e {
 
@@ -35,6 +36,24 @@ void PasteUnicodeOver(HWND Edit, const std::wstring& Text)
     PressKey('V', {VK_CONTROL});
     const auto end = static_cast<DWORD>(Text.size());
     WaitFor("the caret after the pasted text", [&] { return EditSelection(Edit) == Selection{end, end}; });
+}
+
+void TypeUnicode(HWND Edit, std::wstring_view Text)
+{
+    const DWORD start = EditSelection(Edit).End;
+    std::vector<INPUT> inputs;
+    for (wchar_t unit : Text)
+        for (DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = static_cast<WORD>(unit);
+            input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+            inputs.push_back(input);
+        }
+    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+        throw DriverError("SendInput of Unicode keys failed");
+    const DWORD end = start + static_cast<DWORD>(Text.size());
+    WaitFor("the caret after the typed text", [&] { return EditSelection(Edit) == Selection{end, end}; });
 }
 
 std::wstring WideWindowText(HWND Window)

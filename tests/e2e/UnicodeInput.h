@@ -6,6 +6,7 @@
 #include "Driver.h"
 
 #include <string>
+#include <string_view>
 
 namespace e2e {
 
@@ -18,10 +19,15 @@ void SetClipboardUnicode(const std::wstring& Text);
 // pasted text (the edit counts UTF-16 units).
 void PasteUnicodeOver(HWND Edit, const std::wstring& Text);
 
+// Types Text into the window that has the focus as on-screen keyboards and
+// input methods deliver text: each UTF-16 unit a key of its own
+// (KEYEVENTF_UNICODE, VK_PACKET), whatever the keyboard layout; a character
+// outside the Basic Multilingual Plane goes as its two surrogates. Done when
+// the edit's caret has moved on by the text's length.
+void TypeUnicode(HWND Edit, std::wstring_view Text);
+
 // A window's text read as UTF-16 (WM_GETTEXT through the W functions), also
-// from another process; for texts that fit in one message. Only for windows
-// of the system's Unicode classes (message boxes, their statics): the
-// program's own windows answer through the single-byte code page.
+// from another process; for texts that fit in one message.
 std::wstring WideWindowText(HWND Window);
 
 // An edit's whole text as the user sees it, every character kept: selected

@@ -9,6 +9,7 @@
 #include "UnicodeInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -87,6 +88,11 @@ const UnicodeCase CyrillicArrowEmojiAndAccents{
 
 const UnicodeCase UnicodeCases[] = {
     CyrillicArrowEmojiAndAccents,
+    // In code page 932 the second byte of each is a backslash (95 5C, 83 5C):
+    // read through that code page, they would spoil the C++ literal.
+    {"JapaneseWithBackslashTrailBytes", L"\x8868\x793A \x30BD\r\nend", L"\x8868", {{L"\x8868", "U+8868", "?"},
+                                                                                 {L"\x793A", "U+793A", "?"},
+                                                                                 {L"\x30BD", "U+30BD", "?"}}},
     {"Windows1252Only", L"caf\x00E9 \x20AC \x201Cq\x201D \x0152uvre\r\n\x2026", L"R\x00E9sum\x00E9 \x2013 \x2122", {}},
 };
 
@@ -159,6 +165,14 @@ TEST_P(PastedUnicode, GoingOnShowsAndCodesTheSingleByteReading)
 
 INSTANTIATE_TEST_SUITE_P(Texts, PastedUnicode, testing::ValuesIn(UnicodeCases),
                          [](const testing::TestParamInfo<UnicodeCase>& info) { return std::string(info.param.Name); });
+
+// Runs under another system code page say which they expect: the driver and
+// the program it starts run in it.
+TEST(CodePage, IsTheOneTheRunAsksFor)
+{
+    const char* expected = std::getenv("PROMPTWRIGHT_EXPECTED_CODE_PAGE");
+    EXPECT_EQ(GetACP(), expected ? static_cast<UINT>(std::stoul(expected)) : 1252u);
+}
 
 class StoppedUnicode : public PromptwrightTest {};
 

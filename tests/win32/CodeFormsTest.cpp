@@ -189,8 +189,8 @@ protected:
     };
     TWindowState State() const
     {
-        return {Down(IconRow()), Down(Grid()), form->Edit1->WideText(), form->Memo1->WideText(),
-                form->Memo2->WideText()};
+        return {Down(IconRow()), Down(Grid()), form->Edit1->Text(), form->Memo1->Text(),
+                form->Memo2->Text()};
     }
 
     std::vector<TSeenBox> Run(void (TForm1::*Handler)(TObject*))
@@ -225,10 +225,10 @@ std::wstring PaneOf(const TStringList& Snippet)
 
 TEST_F(CodeFormsTest, UnicodeFormsShowTheWideTextAsItIsAndCodeItWithNoWarning)
 {
-    form->Memo1->SetWideText(UnicodeMessage);
-    form->Edit1->SetWideText(UnicodeCaption);
-    ASSERT_EQ(form->Memo1->WideText(), UnicodeMessage);
-    ASSERT_EQ(form->Edit1->WideText(), UnicodeCaption);
+    form->Memo1->ReplaceText(UnicodeMessage);
+    form->Edit1->ReplaceText(UnicodeCaption);
+    ASSERT_EQ(form->Memo1->Text(), UnicodeMessage);
+    ASSERT_EQ(form->Edit1->Text(), UnicodeCaption);
     form->SpeedButton3->SetDown(true);   // question
     form->SpeedButton17->SetDown(true);  // yes, no, cancel; default no
 
@@ -251,13 +251,13 @@ TEST_F(CodeFormsTest, UnicodeFormsShowTheWideTextAsItIsAndCodeItWithNoWarning)
              TBoxIcon::biQuestion,
              {TButtonSet::bsYesNoCancel, TDefaultButton::dbSecond}});
         const std::wstring pane = PaneOf(snippet);
-        EXPECT_EQ(form->Memo2->WideText(), pane);
+        EXPECT_EQ(form->Memo2->Text(), pane);
         EXPECT_EQ(form->Memo2->SelStart(), 0);
         EXPECT_EQ(form->Memo2->SelLength(), static_cast<int>(pane.size()));
         EXPECT_EQ(form->ActiveControl(), form->Memo2);
         // The fields are left as they were.
-        EXPECT_EQ(form->Memo1->WideText(), UnicodeMessage);
-        EXPECT_EQ(form->Edit1->WideText(), UnicodeCaption);
+        EXPECT_EQ(form->Memo1->Text(), UnicodeMessage);
+        EXPECT_EQ(form->Edit1->Text(), UnicodeCaption);
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(CodeFormsTest, WithNoCellDownTheUnicodeFormsCodeAPlainOkBox)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].ButtonIds, std::vector<int>{IDOK});
         EXPECT_EQ(boxes[0].Icon, SystemIcon(IDI_HAND));
-        EXPECT_EQ(form->Memo2->WideText(),
+        EXPECT_EQ(form->Memo2->Text(),
                   PaneOf(command.Build({{u"You can", u"write", u"many \"LINES\""},
                                         u"My title",
                                         TBoxIcon::biStop,
@@ -282,9 +282,9 @@ TEST_F(CodeFormsTest, WithNoCellDownTheUnicodeFormsCodeAPlainOkBox)
 
 TEST_F(CodeFormsTest, OnlyTheSingleByteFormsListWhatWindows1252CannotCarry)
 {
-    form->Memo1->SetWideText(UnicodeMessage);
-    form->Edit1->SetWideText(UnicodeCaption);
-    const std::wstring title = Wide(Application->Title());
+    form->Memo1->ReplaceText(UnicodeMessage);
+    form->Edit1->ReplaceText(UnicodeCaption);
+    const std::wstring title = Application->Title();
     const struct {
         const char* Name;
         void (TForm1::*Handler)(TObject*);
@@ -365,7 +365,7 @@ TEST_P(ReadBack, SetsTheButtonsTheCaptionAndTheMessage)
 {
     const TReadBackCase& c = GetParam();
     SetClipboardText(L"// pasted from another program\r\n" + c.Clipboard + L"\r\n");
-    const std::wstring pane = form->Memo2->WideText();
+    const std::wstring pane = form->Memo2->Text();
     const std::vector<TSeenBox> boxes = Run(&TForm1::ReadCallClick);
 
     EXPECT_EQ(Down(IconRow()), std::vector{form->*c.IconDown});
@@ -373,12 +373,12 @@ TEST_P(ReadBack, SetsTheButtonsTheCaptionAndTheMessage)
     // The menus show the same choice.
     EXPECT_TRUE((form->*c.IconItem)->Checked());
     EXPECT_TRUE((form->*c.CellItem)->Checked());
-    EXPECT_EQ(form->Edit1->WideText(), c.Caption);
-    EXPECT_EQ(form->Memo1->WideText(), c.Message);
-    EXPECT_EQ(form->Memo2->WideText(), pane);
+    EXPECT_EQ(form->Edit1->Text(), c.Caption);
+    EXPECT_EQ(form->Memo1->Text(), c.Message);
+    EXPECT_EQ(form->Memo2->Text(), pane);
     if (c.Note) {
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Caption, Wide(Application->Title()));
+        EXPECT_EQ(boxes[0].Caption, Application->Title());
         EXPECT_EQ(boxes[0].Icon, SystemIcon(IDI_ASTERISK));
         EXPECT_EQ(boxes[0].ButtonIds, std::vector<int>{IDOK});
         EXPECT_NE(boxes[0].Text.find(L"icon"), std::wstring::npos) << "the note names what was left";
@@ -434,8 +434,8 @@ TEST_P(Refusal, SaysWhyAndChangesNothing)
     // A window that differs from the design in every field.
     form->SpeedButton2->SetDown(true);
     form->SpeedButton14->SetDown(true);
-    form->Memo1->SetWideText(UnicodeMessage);
-    form->Edit1->SetWideText(UnicodeCaption);
+    form->Memo1->ReplaceText(UnicodeMessage);
+    form->Edit1->ReplaceText(UnicodeCaption);
     Run(&TForm1::CodeCSharpClick);
     const TWindowState before = State();
     ASSERT_FALSE(before.Pane.empty());
@@ -444,7 +444,7 @@ TEST_P(Refusal, SaysWhyAndChangesNothing)
     const std::vector<TSeenBox> boxes = Run(&TForm1::ReadCallClick);
     EXPECT_TRUE(State() == before);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Caption, Wide(Application->Title()));
+    EXPECT_EQ(boxes[0].Caption, Application->Title());
     EXPECT_EQ(boxes[0].Icon, SystemIcon(IDI_EXCLAMATION));
     EXPECT_EQ(boxes[0].ButtonIds, std::vector<int>{IDOK});
     EXPECT_NE(boxes[0].Text.find(GetParam().Named), std::wstring::npos) << std::string(boxes[0].Text.begin(), boxes[0].Text.end());
@@ -460,8 +460,8 @@ TEST_F(CodeFormsTest, ACallCopiedAsSingleByteTextIsReadToo)
     const char call[] = "MessageBoxA(0, \"caf\xE9 \x80\", \"\xC9t\xE9\", MB_ICONSTOP | MB_OKCANCEL);";
     SetClipboard(CF_TEXT, call, sizeof call);
     EXPECT_TRUE(Run(&TForm1::ReadCallClick).empty());
-    EXPECT_EQ(form->Memo1->WideText(), L"caf\x00E9 \x20AC");
-    EXPECT_EQ(form->Edit1->WideText(), L"\x00C9t\x00E9");
+    EXPECT_EQ(form->Memo1->Text(), L"caf\x00E9 \x20AC");
+    EXPECT_EQ(form->Edit1->Text(), L"\x00C9t\x00E9");
     EXPECT_EQ(Down(IconRow()), std::vector{form->SpeedButton4});
     EXPECT_EQ(Down(Grid()), std::vector{form->SpeedButton11});
 }
@@ -471,8 +471,8 @@ TEST_F(CodeFormsTest, AMegabyteLiteralIsReadIntoTheMessage)
     const std::wstring line(1 << 20, L'\x0416');
     SetClipboardText(L"MessageBox.Show(\"" + line + L"\", \"big\", MessageBoxButtons.YesNo);");
     const std::vector<TSeenBox> boxes = Run(&TForm1::ReadCallClick);
-    EXPECT_EQ(form->Memo1->WideText(), line);
-    EXPECT_EQ(form->Edit1->WideText(), L"big");
+    EXPECT_EQ(form->Memo1->Text(), line);
+    EXPECT_EQ(form->Edit1->Text(), L"big");
     EXPECT_EQ(Down(Grid()), std::vector{form->SpeedButton7});
     EXPECT_EQ(boxes.size(), 1u);  // the note: C# named no icon
 }
@@ -496,19 +496,19 @@ TEST_F(CodeFormsTest, EverySnippetReadsBackIntoTheWindowThatMadeIt)
         SCOPED_TRACE(codeForm.Name);
         form->SpeedButton2->SetDown(true);
         form->SpeedButton9->SetDown(true);
-        form->Memo1->SetWideText(codeForm.Message);
-        form->Edit1->SetWideText(codeForm.Caption);
+        form->Memo1->ReplaceText(codeForm.Message);
+        form->Edit1->ReplaceText(codeForm.Caption);
         Run(codeForm.Handler);
         const TWindowState made = State();
-        SetClipboardText(form->Memo2->WideText());
+        SetClipboardText(form->Memo2->Text());
 
         form->SpeedButton1->SetDown(true);
         form->SpeedButton12->SetDown(true);
-        form->Memo1->SetWideText(L"other");
-        form->Edit1->SetWideText(L"other");
+        form->Memo1->ReplaceText(L"other");
+        form->Edit1->ReplaceText(L"other");
         EXPECT_TRUE(Run(&TForm1::ReadCallClick).empty());
         EXPECT_TRUE(State() == made);
-        EXPECT_EQ(form->Memo1->WideText(), codeForm.Message);
+        EXPECT_EQ(form->Memo1->Text(), codeForm.Message);
     }
 }
 

@@ -74,6 +74,15 @@ int Scale(int Value, int PixelsPerInch)
     return MulDiv(Value, PixelsPerInch, 96);
 }
 
+// As Windows tells a window that its monitor's resolution changed, the
+// suggested place being where it is.
+void ScaleTo(TForm& Form, int PixelsPerInch)
+{
+    RECT place{};
+    GetWindowRect(Form.Handle(), &place);
+    SendMessageW(Form.Handle(), WM_DPICHANGED, MAKEWPARAM(PixelsPerInch, PixelsPerInch), reinterpret_cast<LPARAM>(&place));
+}
+
 class ScaledFormTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -85,6 +94,7 @@ protected:
     }
 
     TWinControl& Control(const char* Name) { return *dynamic_cast<TWinControl*>(form->FindComponent(Name)); }
+    void ScaleTo(int PixelsPerInch) { ::ScaleTo(*form, PixelsPerInch); }
 
     // Every place, size and font of the form as the windows have them, against
     // the design values scaled to PixelsPerInch.
@@ -120,7 +130,7 @@ TEST_F(ScaledFormTest, EachResolutionScalesTheDesignValuesNeverTheRoundedOnes)
     // Back and forth through resolutions whose scales round differently: a
     // scale taken from the values of the one before drifts by a pixel.
     for (int pixelsPerInch : {120, 97, 144, 168, 101, 192, 96}) {
-        form->ScaleForPixelsPerInch(pixelsPerInch);
+        ScaleTo(pixelsPerInch);
         ExpectScaledTo(pixelsPerInch);
     }
 }
@@ -131,7 +141,7 @@ TEST_F(ScaledFormTest, TheSpeedButtonDrawsTheGlyphDrawnNearestToItsScaledSize)
     const std::pair<int, int> cases[] = {{96, 48}, {120, 60}, {144, 72}, {192, 96}, {168, 96}, {108, 60}, {100, 48}};
     const auto& button = dynamic_cast<TSpeedButton&>(Control("Glyph"));
     for (const auto& [pixelsPerInch, width] : cases) {
-        form->ScaleForPixelsPerInch(pixelsPerInch);
+        ScaleTo(pixelsPerInch);
         EXPECT_EQ(button.Glyph().Width(), width) << pixelsPerInch << " dots an inch";
         EXPECT_EQ(button.Glyph().Height(), width) << pixelsPerInch << " dots an inch";
     }
@@ -199,7 +209,7 @@ TEST(ProgramIcon, EachResolutionShowsTheImagesDrawnForItsIconSizes)
     } cases[] = {{120, 40, 20}, {144, 48, 24}, {192, 64, 32}, {96, 32, 32}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.PixelsPerInch) + " dots an inch");
-        form->ScaleForPixelsPerInch(c.PixelsPerInch);
+        ScaleTo(*form, c.PixelsPerInch);
         const int big = IconWidth(reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, ICON_BIG, 0)));
         const int small = IconWidth(reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, ICON_SMALL, 0)));
         EXPECT_EQ(big, c.Big);

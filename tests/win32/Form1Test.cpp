@@ -118,7 +118,7 @@ TEST_F(Form1Test, PublishedFieldsAreBoundToTheirComponents)
 
 TEST_F(Form1Test, StartsWithTheDesignedContents)
 {
-    EXPECT_EQ(form->Caption(), "MessageBox  C++  by Orvande");
+    EXPECT_EQ(form->Caption(), L"MessageBox  C++  by Orvande");
     RECT client;
     GetClientRect(form->Handle(), &client);
     EXPECT_EQ(client.right, 529);
@@ -130,11 +130,11 @@ TEST_F(Form1Test, StartsWithTheDesignedContents)
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_EQ(GetWindow(form->Handle(), GW_OWNER), Application->Handle());
 
-    EXPECT_EQ(form->Memo1->Text(), "You can\r\nwrite\r\nmany \"LINES\"\r\n");
+    EXPECT_EQ(form->Memo1->Text(), L"You can\r\nwrite\r\nmany \"LINES\"\r\n");
     EXPECT_EQ(form->Memo1->Lines()->Count(), 3);
-    EXPECT_EQ(form->Memo1->Lines()->Get(2), "many \"LINES\"");
-    EXPECT_EQ(form->Edit1->Text(), "My title");
-    EXPECT_EQ(form->Memo2->Text(), "");
+    EXPECT_EQ(form->Memo1->Lines()->Get(2), L"many \"LINES\"");
+    EXPECT_EQ(form->Edit1->Text(), L"My title");
+    EXPECT_EQ(form->Memo2->Text(), L"");
     EXPECT_EQ(form->Memo2->Lines()->Count(), 0);
     const LONG paneStyle = GetWindowLongA(form->Memo2->Handle(), GWL_STYLE);
     EXPECT_TRUE(paneStyle & ES_READONLY);
@@ -303,18 +303,18 @@ TEST(DecodeCaptionCode, ReadsCompleteGroupsOfThreeDigitsAsCodes)
 {
     struct Case {
         const char* Code;
-        const char* Title;
+        const wchar_t* Title;
     };
     const Case cases[] = {
-        {"080119", "Pw"},
-        {"0801191", "Pw"},       // an incomplete group is ignored
-        {"08011912", "Pw"},
-        {"080000119", "Pw"},     // 0 adds nothing
-        {"256080", "P"},         // only the low 8 bits count: 256 is 0
-        {"321", "A"},            // 321 is 0x141
-        {"233", "\xE9"},
-        {"", ""},
-        {"12", ""},
+        {"080119", L"Pw"},
+        {"0801191", L"Pw"},       // an incomplete group is ignored
+        {"08011912", L"Pw"},
+        {"080000119", L"Pw"},     // 0 adds nothing
+        {"256080", L"P"},         // only the low 8 bits count: 256 is 0
+        {"321", L"A"},            // 321 is 0x141
+        {"233", L"\xE9"},
+        {"", L""},
+        {"12", L""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeCaptionCode(c.Code), c.Title) << c.Code;

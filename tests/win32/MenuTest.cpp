@@ -22,11 +22,11 @@ TEST(ShortCutToText, ReadsTheStoredValueAsTheMenuShowsIt)
 {
     const struct {
         TShortCut ShortCut;
-        const char* Text;
+        const wchar_t* Text;
     } cases[] = {
-        {116, "F5"},           {117, "F6"},         {112, "F1"},         {16433, "Ctrl+1"},   {16436, "Ctrl+4"},
-        {24662, "Ctrl+Shift+V"}, {scAlt | 'X', "Alt+X"}, {scShift | VK_DELETE, "Shift+Del"}, {0, ""},
-        {scCtrl, ""},  // a modifier alone is no short cut
+        {116, L"F5"},           {117, L"F6"},         {112, L"F1"},         {16433, L"Ctrl+1"},   {16436, L"Ctrl+4"},
+        {24662, L"Ctrl+Shift+V"}, {scAlt | 'X', L"Alt+X"}, {scShift | VK_DELETE, L"Shift+Del"}, {0, L""},
+        {scCtrl, L""},  // a modifier alone is no short cut
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortCutToText(c.ShortCut), c.Text) << c.ShortCut;
@@ -197,7 +197,7 @@ TEST_F(MenuForm, ShortCutsAreTakenBeforeTheFocusedControl)
             keys[modifier] = 0x80;
         SetKeyboardState(keys);
         PostMessageA(edit, WM_KEYDOWN, c.Key, 1);
-        Application->ProcessMessages();
+        ProcessMessages();
         SetKeyboardState(const_cast<BYTE*>(saved.data()));
         if (c.Clicked)
             EXPECT_EQ(form->clicked, std::vector<std::string>{c.Clicked});
@@ -405,7 +405,7 @@ TEST_F(Form1Menus, TheCommandShowsTheWaitCursorWhileTheSnippetIsMadeAndGoesIn)
     for (HCURSOR cursor : CursorsWhilePaneChanged)
         EXPECT_EQ(cursor, WaitCursor());
     EXPECT_EQ(GetCursor(), arrow);
-    EXPECT_NE(form->Memo2->Text().find("MessageBox"), std::string::npos);
+    EXPECT_NE(form->Memo2->Text().find(L"MessageBox"), std::wstring::npos);
 }
 
 }  // namespace

@@ -22,12 +22,20 @@ public:
     VCL_CLASS_NAME("TTestForm")
 };
 
+// Handles the messages waiting now as the application's loop does, then returns.
+inline void ProcessMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        Application->HandleMessage(message);
+}
+
 // Handles the test process's messages until Done() holds or about five
 // seconds have passed; returns whether it held.
 inline bool PumpUntil(const std::function<bool()>& Done)
 {
     for (int i = 0; i < 500; ++i) {
-        Application->ProcessMessages();
+        ProcessMessages();
         if (Done())
             return true;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);

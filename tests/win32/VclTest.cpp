@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 
 namespace {
@@ -100,7 +102,7 @@ TEST_F(ShownForm, TabRunsByTabOrderIntoGroupsAndPassesOverSpeedButtons)
         EXPECT_TRUE(PumpUntil([&] { return GetFocus() == Window(name); })) << name;
     }
     // The memo did not take the Tab as a character.
-    EXPECT_EQ(dynamic_cast<TMemo*>(form->FindComponent("LowerMemo"))->Text(), "");
+    EXPECT_EQ(dynamic_cast<TMemo*>(form->FindComponent("LowerMemo"))->Text(), L"");
 
     const char* backward[] = {"First", "Last", "UpperEdit", "LowerEdit", "LowerMemo"};
     for (const char* name : backward) {
@@ -153,15 +155,23 @@ TEST_F(ShownForm, AnExceptionInAHandlerGoesToTheApplicationAndTheWindowGoesOn)
         if (clicks == 2)
             throw std::runtime_error("Not of the family");
     };
-    std::vector<std::string> caught;
-    Application->OnException = [&](const Exception& e) { caught.push_back(e.Message()); };
+    // What the window procedure hands on, instead of the error box.
+    static std::vector<std::string> caught;
+    caught.clear();
+    const auto shown = std::exchange(ApplicationHandleException, [] {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            caught.push_back(e.what());
+        }
+    });
 
     for (int i = 0; i < 3; ++i)
         SendMessageA(button->Handle(), BM_CLICK, 0, 0);
     // Enter on the focused button is a click too.
     button->SetFocus();
     SendMessageA(button->Handle(), WM_KEYDOWN, VK_RETURN, 0);
-    Application->OnException = nullptr;
+    ApplicationHandleException = shown;
 
     EXPECT_EQ(clicks, 4);
     EXPECT_EQ(caught, (std::vector<std::string>{"Injected fault", "Not of the family"}));
@@ -201,7 +211,7 @@ TEST_F(ShownForm, MessageBoxDisablesTheFormWhileItIsUpAndReactivatesIt)
     seen = Seen{form->Handle()};
     // While the box's own loop runs, a timer looks at the box and presses No.
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, LookAtTheBoxAndAnswerNo);
-    const int result = Application->MessageBox("Question?", "Caption", MB_YESNO | MB_ICONQUESTION);
+    const int result = Application->MessageBox(L"Question?", L"Caption", MB_YESNO | MB_ICONQUESTION);
     KillTimer(nullptr, timer);
 
     EXPECT_EQ(result, IDNO);
@@ -232,16 +242,17 @@ TEST_F(ShownForm, MemoLinesFollowTheTextAndLeaveOutTheEmptyLineAfterTheLastBreak
     auto* memo = dynamic_cast<TMemo*>(form->FindComponent("Memo"));
     TMemoLines& lines = *memo->Lines();
     struct Case {
-        std::string Text;
-        std::vector<std::string> Lines;
+        std::wstring Text;
+        std::vector<std::wstring> Lines;
     };
     const Case cases[] = {
-        {"", {}},
-        {"a\r\n", {"a"}},
-        {"a\r\n\r\n", {"a", ""}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a\nb", {"a", "b"}},  // a pasted bare line feed still ends a line
-        {std::string(5000, 'x'), {std::string(5000, 'x')}},  // no 4,096-character cut
+        {L"", {}},
+        {L"a\r\n", {L"a"}},
+        {L"a\r\n\r\n", {L"a", L""}},
+        {L"a\r\n\r\nb", {L"a", L"", L"b"}},
+        {L"a\nb", {L"a", L"b"}},  // a pasted bare line feed still ends a line
+        {L"\x041F\xD83D\xDE00\r\n\x6F22", {L"\x041F\xD83D\xDE00", L"\x6F22"}},  // UTF-16 as it is
+        {std::wstring(5000, L'x'), {std::wstring(5000, L'x')}},  // no 4,096-character cut
     };
     for (const Case& c : cases) {
         memo->SetText(c.Text);
@@ -253,46 +264,24 @@ TEST_F(ShownForm, MemoLinesFollowTheTextAndLeaveOutTheEmptyLineAfterTheLastBreak
 
     // Add on an empty memo, and after a last line without a line break.
     lines.Clear();
-    lines.Add("a");
-    EXPECT_EQ(memo->Text(), "a\r\n");
-    lines.Add("");
-    lines.Add("b");
-    EXPECT_EQ(memo->Text(), "a\r\n\r\nb\r\n");
-    memo->SetText("open");
-    lines.Add("next");
-    EXPECT_EQ(memo->Text(), "open\r\nnext\r\n");
-
-    // Lines added in an update reach the window together, and reading the
-    // lines in the middle of it sees them.
-    memo->SetText("open");
-    lines.BeginUpdate();
-    lines.Add("one");
-    lines.Add("two");
-    EXPECT_EQ(memo->Text(), "open");
-    EXPECT_EQ(lines.Count(), 3);
-    lines.Add("three");
-    lines.BeginUpdate();
-    lines.Add("four");
-    lines.EndUpdate();
-    EXPECT_EQ(memo->Text(), "open\r\none\r\ntwo\r\n");
-    lines.EndUpdate();
-    EXPECT_EQ(memo->Text(), "open\r\none\r\ntwo\r\nthree\r\nfour\r\n");
-    lines.BeginUpdate();
-    lines.Add("dropped");
-    lines.Clear();
-    lines.Add("kept");
-    lines.EndUpdate();
-    EXPECT_EQ(memo->Text(), "kept\r\n");
+    lines.Add(L"a");
+    EXPECT_EQ(memo->Text(), L"a\r\n");
+    lines.Add(L"");
+    lines.Add(L"b");
+    EXPECT_EQ(memo->Text(), L"a\r\n\r\nb\r\n");
+    memo->SetText(L"open");
+    lines.Add(L"next");
+    EXPECT_EQ(memo->Text(), L"open\r\nnext\r\n");
 
     // Typing changes the lines that are read next.
-    memo->SetText("one\r\n");
+    memo->SetText(L"one\r\n");
     EXPECT_EQ(lines.Count(), 1);
     memo->SetFocus();
     SendMessageA(memo->Handle(), EM_SETSEL, 5, 5);
     for (char c : std::string("two"))
         SendMessageA(memo->Handle(), WM_CHAR, static_cast<WPARAM>(c), 0);
     EXPECT_EQ(lines.Count(), 2);
-    EXPECT_EQ(lines[1], "two");
+    EXPECT_EQ(lines[1], L"two");
 
     // No length limit on what is typed or pasted.
     EXPECT_EQ(SendMessageA(memo->Handle(), EM_GETLIMITTEXT, 0, 0) >= 0x7FFFFFFE, true);
@@ -302,7 +291,7 @@ TEST_F(ShownForm, SelectionSpansTheWholeTextWhenAskedAndEndsAtTheCaret)
 {
     Make(MemoForm);
     auto* memo = dynamic_cast<TMemo*>(form->FindComponent("Memo"));
-    memo->SetText("line one\r\nline two\r\n");
+    memo->SetText(L"line one\r\nline two\r\n");
     memo->SetSelStart(0);
     EXPECT_EQ(memo->SelLength(), 0);
     memo->SetSelLength(memo->TextLength());

@@ -35,7 +35,7 @@ end
     EXPECT_EQ(form.ClassName, "TForm1");
     ASSERT_EQ(form.Properties.size(), 7u);
     EXPECT_EQ(form.Properties[0].Name, "Caption");
-    EXPECT_EQ(form.Properties[0].Value, TFormValue(std::string("It's joined\r\nx")));
+    EXPECT_EQ(form.Properties[0].Value, TFormValue(TFormString(L"It's joined\r\nx")));
     EXPECT_EQ(form.Properties[1].Value, TFormValue(std::int64_t{529}));
     EXPECT_EQ(form.Properties[2].Name, "Font.Height");
     EXPECT_EQ(form.Properties[2].Value, TFormValue(std::int64_t{-11}));
@@ -49,8 +49,31 @@ end
     ASSERT_EQ(form.Children.size(), 2u);
     const TFormObject& memo = form.Children[0].Children.at(0);
     EXPECT_EQ(memo.Name, "Memo1");
-    EXPECT_EQ(memo.Properties.at(0).Value, TFormValue(TFormStringList{{"You can", "many \"LINES\"", ""}}));
+    EXPECT_EQ(memo.Properties.at(0).Value, TFormValue(TFormStringList{{L"You can", L"many \"LINES\"", L""}}));
     EXPECT_EQ(form.Children[1].Properties.at(0).Value, TFormValue(TFormIdentifier{"Button1Click"}));
+}
+
+// Strings are UTF-16: #nnn is one code unit (the class library writes every
+// character outside ASCII so), a quoted run is read as UTF-8.
+TEST(ParseFormText, StringsAreUtf16FromCodesAndFromUtf8Runs)
+{
+    struct Case {
+        const char* Value;
+        std::wstring Text;
+    };
+    const Case cases[] = {
+        {"'Caf'#233", L"Caf\x00E9"},
+        {"#1055#1088#1080#1074#1077#1090", L"\x041F\x0440\x0438\x0432\x0435\x0442"},
+        {"#28450#23383", L"\x6F22\x5B57"},
+        {"#55357#56832", std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}},  // a surrogate pair, as written
+        {"'\xD0\x9F\xD1\x80'", L"\x041F\x0440"},                         // UTF-8 in the quotes
+        {"'\xF0\x9F\x98\x80'", std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}},
+        {"'a'#0'b'", std::wstring(L"a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        const TFormObject form = ParseFormText(std::string("object F: TF\n  Caption = ") + c.Value + "\nend\n");
+        EXPECT_EQ(form.Properties.at(0).Value, TFormValue(c.Text)) << c.Value;
+    }
 }
 
 TEST(ParseFormText, MalformedTextsAreReadErrorsNamingTheLine)
@@ -70,7 +93,8 @@ TEST(ParseFormText, MalformedTextsAreReadErrorsNamingTheLine)
         {"object Form1: TForm1\n  Left 8\nend\n", "line 2: '=' expected"},
         {"object Form1: TForm1\n  object A: TButton\n  end\n", "'end' expected"},
         {"object Form1 TForm1\nend\n", "':' expected"},
-        {"object Form1: TForm1\n  Code = #300\nend\n", "character code"},
+        {"object Form1: TForm1\n  Code = #65536\nend\n", "character code"},
+        {"object Form1: TForm1\n  Caption = 'caf\xE9'\nend\n", "line 2: a string is not UTF-8 text"},
         {"object Form1: TForm1\nend\nobject Form2: TForm2\nend\n", "after the end"},
         {"", "'object' expected"},
     };
