@@ -387,8 +387,10 @@ public:
     {
         TWatchedSpeedButton::OnDrawn = [this](const TWatchedSpeedButton& Button) { Drawn(Button); };
         observer_ = this;
-        hook_ = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE, nullptr, StateChanged,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        // In context: the reading is taken at the moment of the announcement,
+        // as a reader that answers at once would take it.
+        hook_ = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE, GetModuleHandleA(nullptr),
+                                StateChanged, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
     }
     ~GroupObserver()
     {
