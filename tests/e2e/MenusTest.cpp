@@ -58,9 +58,10 @@ std::string MenuDisagreement(const Promptwright& App)
 
 void ExpectMenusAgree(const Promptwright& App)
 {
-    std::string disagreement;
-    const bool agreed = PollUntil([&] { return (disagreement = MenuDisagreement(App)).empty(); });
-    EXPECT_TRUE(agreed) << disagreement;
+    std::string disagreement, unsettled;
+    const bool agreed =
+        PollUntil([&] { return (disagreement = MenuDisagreement(App)).empty(); }, DefaultTimeout, &unsettled);
+    EXPECT_TRUE(agreed) << (unsettled.empty() ? disagreement : unsettled);
 }
 
 // Opens a menu of the bar with Alt and its letter, moves down to the item at

@@ -181,7 +181,7 @@ const IconButtonPlace& Promptwright::IconDown() const
             ++count;
         }
     if (count != 1)
-        throw DriverError("the icon row has " + std::to_string(count) + " buttons down, not one");
+        throw UnsettledReading("the icon row has " + std::to_string(count) + " buttons down, not one");
     return *found;
 }
 
@@ -195,7 +195,7 @@ const GridCellPlace* Promptwright::CellDown() const
             ++count;
         }
     if (count > 1)
-        throw DriverError("the button grid has " + std::to_string(count) + " cells down");
+        throw UnsettledReading("the button grid has " + std::to_string(count) + " cells down");
     return found;
 }
 

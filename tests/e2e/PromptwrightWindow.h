@@ -104,8 +104,10 @@ public:
 
     // BM_GETCHECK of a speed button: BST_CHECKED when it is down.
     static bool IsDown(HWND SpeedButton);
-    // The icon that is down, and the grid cell that is down (none or one);
-    // throws when the row has not exactly one down or the grid more than one.
+    // The icon that is down, and the grid cell that is down (none or one).
+    // The buttons are read one by one, so a reading taken while the choice
+    // moves may find the row without one down or the grid with two: that
+    // throws UnsettledReading, which a wait takes as "not yet".
     const IconButtonPlace& IconDown() const;
     const GridCellPlace* CellDown() const;
     std::vector<HWND> IconButtonsDown() const;
