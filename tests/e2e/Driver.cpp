@@ -156,9 +156,9 @@ void PumpOwnMessages()
 bool PollUntil(const std::function<bool()>& Condition, Duration Timeout, std::string* LastUnsettled)
 {
     const auto deadline = Clock::now() + Timeout;
+    std::string unsettled;
     for (;;) {
         PumpOwnMessages();
-        std::string unsettled;
         try {
             if (Condition())
                 return true;
@@ -179,7 +179,7 @@ void WaitFor(const std::string& What, const std::function<bool()>& Condition, Du
     std::string unsettled;
     if (!PollUntil(Condition, Timeout, &unsettled))
         throw DriverError("timed out after " + std::to_string(Milliseconds(Timeout)) + " ms waiting for " + What +
-                          (unsettled.empty() ? "" : "; the last reading found no settled state: " + unsettled));
+                          (unsettled.empty() ? "" : "; the last reading that found no settled state: " + unsettled));
 }
 
 // ---------------------------------------------------------------- processes

@@ -63,12 +63,13 @@ using OwnWindow = TOwnedWindow;
 // Polls Condition until it holds or Timeout passes; says whether it held.
 // The driver's own messages are pumped meanwhile. A Condition that throws
 // UnsettledReading has not held yet; LastUnsettled, when given, receives the
-// message of the last reading if it was unsettled (empty if it was not).
+// message of the last such reading on a timeout (empty when there was none).
 bool PollUntil(const std::function<bool()>& Condition, Duration Timeout = DefaultTimeout,
                std::string* LastUnsettled = nullptr);
 
 // Like PollUntil, but a timeout throws DriverError("timed out after N ms
-// waiting for " + What), followed by the last reading when it was unsettled.
+// waiting for " + What), followed by the last reading that found no settled
+// state, if any did.
 void WaitFor(const std::string& What, const std::function<bool()>& Condition, Duration Timeout = DefaultTimeout);
 
 // Pumps the messages of the driver's own thread (its own windows, clipboard).

@@ -59,13 +59,16 @@ TEST(Driver, WaitsPastUnsettledReadingsAndReportsTheLastOne)
 {
     struct Case {
         const char* Name;
-        int UnsettledReadings;  // before the condition holds; -1: never holds
+        int UnsettledReadings;  // before the settled ones; -1: every reading
+        bool Holds;             // what the settled readings say
         bool OtherError;        // a settled failure on the first reading
         const char* Says;       // in the error, or nullptr when the wait succeeds
     } cases[] = {
-        {"settles after three readings", 3, false, nullptr},
-        {"never settles", -1, false, "waiting for the grid; the last reading found no settled state: 2 cells down"},
-        {"a settled failure", 0, true, "the window is gone"},
+        {"settles after three readings", 3, true, false, nullptr},
+        {"never settles", -1, true, false, "waiting for the grid; the last reading that found no settled state: 2 cells down"},
+        {"settles, but not as wanted", 3, false, false,
+         "waiting for the grid; the last reading that found no settled state: 2 cells down"},
+        {"a settled failure", 0, true, true, "the window is gone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -76,7 +79,7 @@ TEST(Driver, WaitsPastUnsettledReadingsAndReportsTheLastOne)
                 throw DriverError("the window is gone");
             if (c.UnsettledReadings < 0 || readings <= c.UnsettledReadings)
                 throw UnsettledReading("2 cells down");
-            return true;
+            return c.Holds;
         };
         std::string error;
         try {

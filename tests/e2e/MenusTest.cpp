@@ -61,7 +61,8 @@ void ExpectMenusAgree(const Promptwright& App)
     std::string disagreement, unsettled;
     const bool agreed =
         PollUntil([&] { return (disagreement = MenuDisagreement(App)).empty(); }, DefaultTimeout, &unsettled);
-    EXPECT_TRUE(agreed) << (unsettled.empty() ? disagreement : unsettled);
+    EXPECT_TRUE(agreed) << disagreement
+                        << (unsettled.empty() ? "" : "; the last reading that found no settled state: " + unsettled);
 }
 
 // Opens a menu of the bar with Alt and its letter, moves down to the item at
