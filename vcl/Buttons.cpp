@@ -5,6 +5,8 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <vector>
+
 namespace {
 
 // The face of a latched button: button face and highlight, checkered.
@@ -28,21 +30,28 @@ void TSpeedButton::SetDown(bool Down)
         return;
     if (down_ && !allowAllUp_)
         return;
-    down_ = Down;
-    if (down_ && Parent())
+    // One step as others see it: the button that was down is raised and
+    // drawn up before this one goes down, and screen readers hear of each
+    // change once both states are set. No moment shows two down.
+    std::vector<TSpeedButton*> changed;
+    if (Down && Parent())
         for (TWinControl* sibling : Parent()->Controls())
             if (auto* other = dynamic_cast<TSpeedButton*>(sibling);
                 other && other != this && other->groupIndex_ == groupIndex_ && other->down_) {
                 other->down_ = false;
                 if (other->Handle()) {
                     InvalidateRect(other->Handle(), nullptr, FALSE);
-                    TAccessibleWindow::NotifyStateChange(other->Handle());
+                    UpdateWindow(other->Handle());
                 }
+                changed.push_back(other);
             }
-    if (Handle()) {
+    down_ = Down;
+    if (Handle())
         InvalidateRect(Handle(), nullptr, FALSE);
-        TAccessibleWindow::NotifyStateChange(Handle());
-    }
+    changed.push_back(this);
+    for (const TSpeedButton* button : changed)
+        if (button->Handle())
+            TAccessibleWindow::NotifyStateChange(button->Handle());
 }
 
 void TSpeedButton::Click()

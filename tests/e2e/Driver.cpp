@@ -22,6 +22,16 @@ std::string LastErrorText(const char* Call)
 
 long long Milliseconds(Duration d) { return static_cast<long long>(d.count()); }
 
+// A call that failed to read a window: an unsettled reading when the window
+// went away meanwhile (a menu or a tip closing as it is read).
+[[noreturn]] void ThrowReadingFailure(HWND Window, const char* Call)
+{
+    const std::string error = LastErrorText(Call);
+    if (!IsWindow(Window))
+        throw UnsettledReading(error + ": the window is gone");
+    throw DriverError(error);
+}
+
 // The clipboard is shared with the program under test: opening it may fail
 // for a moment while the other side holds it.
 class ClipboardScope {
@@ -145,23 +155,33 @@ void PumpOwnMessages()
     }
 }
 
-bool PollUntil(const std::function<bool()>& Condition, Duration Timeout)
+bool PollUntil(const std::function<bool()>& Condition, Duration Timeout, std::string* LastUnsettled)
 {
     const auto deadline = Clock::now() + Timeout;
+    std::string unsettled;
     for (;;) {
         PumpOwnMessages();
-        if (Condition())
-            return true;
-        if (Clock::now() >= deadline)
+        try {
+            if (Condition())
+                return true;
+        } catch (const UnsettledReading& e) {
+            unsettled = e.what();
+        }
+        if (Clock::now() >= deadline) {
+            if (LastUnsettled)
+                *LastUnsettled = std::move(unsettled);
             return false;
+        }
         Sleep(5);
     }
 }
 
 void WaitFor(const std::string& What, const std::function<bool()>& Condition, Duration Timeout)
 {
-    if (!PollUntil(Condition, Timeout))
-        throw DriverError("timed out after " + std::to_string(Milliseconds(Timeout)) + " ms waiting for " + What);
+    std::string unsettled;
+    if (!PollUntil(Condition, Timeout, &unsettled))
+        throw DriverError("timed out after " + std::to_string(Milliseconds(Timeout)) + " ms waiting for " + What +
+                          (unsettled.empty() ? "" : "; the last reading that found no settled state: " + unsettled));
 }
 
 // ---------------------------------------------------------------- processes
@@ -256,8 +276,8 @@ LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, Duration
     DWORD_PTR result = 0;
     if (!SendMessageTimeoutA(Window, Message, WParam, LParam, SMTO_NORMAL, static_cast<UINT>(Milliseconds(Timeout)),
                              &result))
-        throw DriverError("message " + std::to_string(Message) + " to window of class " + ClassNameOf(Window) +
-                          " got no answer (" + LastErrorText("SendMessageTimeoutA") + ")");
+        throw UnsettledReading("message " + std::to_string(Message) + " to window of class " + ClassNameOf(Window) +
+                               " got no answer (" + LastErrorText("SendMessageTimeoutA") + ")");
     return static_cast<LRESULT>(result);
 }
 
@@ -337,7 +357,7 @@ RECT ScreenRectOf(HWND Window)
 {
     RECT rect{};
     if (!GetWindowRect(Window, &rect))
-        throw DriverError(LastErrorText("GetWindowRect"));
+        ThrowReadingFailure(Window, "GetWindowRect");
     return rect;
 }
 
@@ -345,7 +365,7 @@ SIZE ClientSizeOf(HWND Window)
 {
     RECT rect{};
     if (!GetClientRect(Window, &rect))
-        throw DriverError(LastErrorText("GetClientRect"));
+        ThrowReadingFailure(Window, "GetClientRect");
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 

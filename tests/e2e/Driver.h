@@ -4,7 +4,9 @@
 //
 // Every wait polls for the state it wants, with a bound, and throws
 // DriverError naming that state when the bound passes; nothing sleeps a fixed
-// time and hopes. Text is single-byte Windows-1252 throughout (the A calls).
+// time and hopes. A reading that catches the program's state in passage
+// throws UnsettledReading: inside a wait that means "not yet", and only when
+// the bound passes is it reported, in the wait's message. Text is single-byte Windows-1252 throughout (the A calls).
 #pragma once
 
 #include "WinHandles.h"
@@ -38,6 +40,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A reading that found no settled state: the program was caught between two
+// steps (two buttons read down, one by one, while the choice moves from one
+// to the other), or did not answer in time, or the window went away while it
+// was read. Waits take it as "not yet"; anywhere else it fails the test like
+// any DriverError.
+class UnsettledReading : public DriverError {
+public:
+    using DriverError::DriverError;
+};
+
 // ---------------------------------------------------------------- handles
 
 // Kernel handles (process, thread) and the driver's own windows (for
@@ -49,11 +61,15 @@ using OwnWindow = TOwnedWindow;
 // ---------------------------------------------------------------- waiting
 
 // Polls Condition until it holds or Timeout passes; says whether it held.
-// The driver's own messages are pumped meanwhile.
-bool PollUntil(const std::function<bool()>& Condition, Duration Timeout = DefaultTimeout);
+// The driver's own messages are pumped meanwhile. A Condition that throws
+// UnsettledReading has not held yet; LastUnsettled, when given, receives the
+// message of the last such reading on a timeout (empty when there was none).
+bool PollUntil(const std::function<bool()>& Condition, Duration Timeout = DefaultTimeout,
+               std::string* LastUnsettled = nullptr);
 
 // Like PollUntil, but a timeout throws DriverError("timed out after N ms
-// waiting for " + What).
+// waiting for " + What), followed by the last reading that found no settled
+// state, if any did.
 void WaitFor(const std::string& What, const std::function<bool()>& Condition, Duration Timeout = DefaultTimeout);
 
 // Pumps the messages of the driver's own thread (its own windows, clipboard).
@@ -122,7 +138,8 @@ DWORD ThreadOf(HWND Window);
 DWORD ProcessOf(HWND Window);
 
 // Sends a message to a window of another process and returns the result;
-// throws when the target does not answer in time. For small messages only:
+// throws UnsettledReading when the target does not answer in time (or is
+// gone). For small messages only:
 // Wine cannot carry a large text across processes in one message.
 LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam = 0, LPARAM LParam = 0, Duration Timeout = 5s);
 

@@ -53,6 +53,52 @@ class DriverReadsMessageBoxes : public testing::TestWithParam<BoxCase> {};
 
 }  // namespace
 
+// A wait takes a reading caught in passage as "not yet" and reports it only
+// when the bound passes; any other error of a reading ends the wait at once.
+TEST(Driver, WaitsPastUnsettledReadingsAndReportsTheLastOne)
+{
+    struct Case {
+        const char* Name;
+        int UnsettledReadings;  // before the settled ones; -1: every reading
+        bool Holds;             // what the settled readings say
+        bool OtherError;        // a settled failure on the first reading
+        const char* Says;       // in the error, or nullptr when the wait succeeds
+    } cases[] = {
+        {"settles after three readings", 3, true, false, nullptr},
+        {"never settles", -1, true, false, "waiting for the grid; the last reading that found no settled state: 2 cells down"},
+        {"settles, but not as wanted", 3, false, false,
+         "waiting for the grid; the last reading that found no settled state: 2 cells down"},
+        {"a settled failure", 0, true, true, "the window is gone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int readings = 0;
+        const auto condition = [&] {
+            ++readings;
+            if (c.OtherError)
+                throw DriverError("the window is gone");
+            if (c.UnsettledReadings < 0 || readings <= c.UnsettledReadings)
+                throw UnsettledReading("2 cells down");
+            return c.Holds;
+        };
+        std::string error;
+        try {
+            WaitFor("the grid", condition, 300ms);
+        } catch (const DriverError& e) {
+            error = e.what();
+        }
+        if (c.Says == nullptr) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(readings, c.UnsettledReadings + 1);
+        } else {
+            EXPECT_NE(error.find(c.Says), std::string::npos) << error;
+        }
+        if (c.OtherError) {
+            EXPECT_EQ(readings, 1);
+        }
+    }
+}
+
 TEST(Driver, AnsiCodePageIsWindows1252)
 {
     EXPECT_EQ(GetACP(), 1252u);

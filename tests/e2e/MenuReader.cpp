@@ -11,8 +11,13 @@ namespace {
 
 void Check(HRESULT Result, const char* What)
 {
-    if (FAILED(Result))
-        throw DriverError(std::string("reading the menu: ") + What + " answered " + std::to_string(Result));
+    if (!FAILED(Result))
+        return;
+    const std::string error = std::string("reading the menu: ") + What + " answered " + std::to_string(Result);
+    // The program's thread was busy and turned the call away: not yet.
+    if (Result == RPC_E_CALL_REJECTED || Result == RPC_E_SERVERCALL_RETRYLATER)
+        throw UnsettledReading(error);
+    throw DriverError(error);
 }
 
 // One reference to an IAccessible, released once.

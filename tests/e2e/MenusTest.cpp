@@ -58,9 +58,11 @@ std::string MenuDisagreement(const Promptwright& App)
 
 void ExpectMenusAgree(const Promptwright& App)
 {
-    std::string disagreement;
-    const bool agreed = PollUntil([&] { return (disagreement = MenuDisagreement(App)).empty(); });
-    EXPECT_TRUE(agreed) << disagreement;
+    std::string disagreement, unsettled;
+    const bool agreed =
+        PollUntil([&] { return (disagreement = MenuDisagreement(App)).empty(); }, DefaultTimeout, &unsettled);
+    EXPECT_TRUE(agreed) << disagreement
+                        << (unsettled.empty() ? "" : "; the last reading that found no settled state: " + unsettled);
 }
 
 // Opens a menu of the bar with Alt and its letter, moves down to the item at

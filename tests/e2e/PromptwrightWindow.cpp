@@ -181,7 +181,7 @@ const IconButtonPlace& Promptwright::IconDown() const
             ++count;
         }
     if (count != 1)
-        throw DriverError("the icon row has " + std::to_string(count) + " buttons down, not one");
+        throw UnsettledReading("the icon row has " + std::to_string(count) + " buttons down, not one");
     return *found;
 }
 
@@ -195,14 +195,30 @@ const GridCellPlace* Promptwright::CellDown() const
             ++count;
         }
     if (count > 1)
-        throw DriverError("the button grid has " + std::to_string(count) + " cells down");
+        throw UnsettledReading("the button grid has " + std::to_string(count) + " cells down");
     return found;
+}
+
+void Promptwright::ClickControl(HWND Control, const std::function<bool()>& Taken)
+{
+    // Under Wine a click is now and then lost (see PressBoxButton). Once the
+    // program has handled the click's X events (each answer sends its thread
+    // back to its wait) and a while has passed, nothing taken and no capture
+    // held mean the click was lost: the hand clicks again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickCentre(Control);
+        SendTo(Control, WM_NULL);
+        SendTo(Control, WM_NULL);
+        if (PollUntil(Taken, 3s) || FocusOfThread(ThreadId()).Capture != nullptr)
+            return;
+    }
 }
 
 void Promptwright::ClickSpeedButton(HWND SpeedButton, bool Want)
 {
-    ClickCentre(SpeedButton);
-    WaitFor(Describe(SpeedButton) + (Want ? " to go down" : " to go up"), [&] { return IsDown(SpeedButton) == Want; });
+    const auto done = [&] { return IsDown(SpeedButton) == Want; };
+    ClickControl(SpeedButton, done);
+    WaitFor(Describe(SpeedButton) + (Want ? " to go down" : " to go up"), done);
 }
 
 void Promptwright::ChooseIcon(const IconButtonPlace& Icon)
@@ -233,7 +249,7 @@ MessageBoxView Promptwright::WaitForHelpBox() { return ReadMessageBox(WaitForMes
 
 MessageBoxView Promptwright::OpenTestDisplay(Command c)
 {
-    ClickCentre(CommandButton(c));
+    ClickControl(CommandButton(c), [&] { return !TopLevelWindows(program_.Id(), "#32770").empty(); });
     return ReadMessageBox(WaitForMessageBox(program_.Id()));
 }
 

@@ -8,6 +8,7 @@
 #include "BoxStyle.h"
 #include "Snippets.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,8 +105,10 @@ public:
 
     // BM_GETCHECK of a speed button: BST_CHECKED when it is down.
     static bool IsDown(HWND SpeedButton);
-    // The icon that is down, and the grid cell that is down (none or one);
-    // throws when the row has not exactly one down or the grid more than one.
+    // The icon that is down, and the grid cell that is down (none or one).
+    // The buttons are read one by one, so a reading taken while the choice
+    // moves may find the row without one down or the grid with two: that
+    // throws UnsettledReading, which a wait takes as "not yet".
     const IconButtonPlace& IconDown() const;
     const GridCellPlace* CellDown() const;
     std::vector<HWND> IconButtonsDown() const;
@@ -159,6 +162,11 @@ public:
     std::vector<ControlPlace> Layout() const;
 
 private:
+    // Clicks the middle of a control of the window, and again (three clicks
+    // at most) while Wine demonstrably lost the click: Taken does not come
+    // true and the program holds no capture.
+    void ClickControl(HWND Control, const std::function<bool()>& Taken);
+
     Process program_;
     HWND form_ = nullptr;
     HWND application_ = nullptr;

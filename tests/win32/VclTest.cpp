@@ -1,13 +1,18 @@
 // The window layer with forms described in the tests themselves.
 #include "Buttons.h"
+#include "Reader.h"
 #include "StdCtrls.h"
 #include "TestForms.h"
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -301,6 +306,191 @@ TEST_F(ShownForm, SelectionSpansTheWholeTextWhenAskedAndEndsAtTheCaret)
     EXPECT_EQ(end, 20u);
     EXPECT_EQ(memo->SelStart(), 0);
     EXPECT_EQ(memo->SelLength(), 20);
+}
+
+// A speed button that tells the test each time it is drawn.
+class TWatchedSpeedButton : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+    VCL_CLASS_NAME("TWatchedSpeedButton")
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override
+    {
+        if (Msg == WM_PAINT && OnDrawn)
+            OnDrawn(*this);  // before it draws: its state now is the one drawn
+        return TSpeedButton::WndProc(Msg, WParam, LParam);
+    }
+    static inline std::function<void(const TWatchedSpeedButton&)> OnDrawn;
+};
+
+// A group like the program's grid of cells: any one down, or none.
+const char* const GroupForm = R"(object GroupForm: TTestForm
+  ClientWidth = 300
+  ClientHeight = 60
+  object A: TWatchedSpeedButton
+    Left = 8
+    Top = 8
+    Width = 60
+    Height = 25
+    Caption = 'A'
+    AllowAllUp = True
+    GroupIndex = 3
+  end
+  object B: TWatchedSpeedButton
+    Left = 76
+    Top = 8
+    Width = 60
+    Height = 25
+    Caption = 'B'
+    AllowAllUp = True
+    GroupIndex = 3
+  end
+  object C: TWatchedSpeedButton
+    Left = 144
+    Top = 8
+    Width = 60
+    Height = 25
+    Caption = 'C'
+    AllowAllUp = True
+    GroupIndex = 3
+  end
+  object D: TWatchedSpeedButton
+    Left = 212
+    Top = 8
+    Width = 60
+    Height = 25
+    Caption = 'D'
+    AllowAllUp = True
+    GroupIndex = 3
+  end
+end
+)";
+
+// What another process can see of a group while its choice changes: on the
+// screen, each button as it was last drawn; and, whenever a button announces
+// a change of state to screen readers, the states they then read
+// (BM_GETCHECK, as the end-to-end driver reads them).
+class GroupObserver {
+public:
+    explicit GroupObserver(std::vector<TSpeedButton*> Buttons) : buttons_(std::move(Buttons))
+    {
+        TWatchedSpeedButton::OnDrawn = [this](const TWatchedSpeedButton& Button) { Drawn(Button); };
+        observer_ = this;
+        // In context: the reading is taken at the moment of the announcement,
+        // as a reader that answers at once would take it.
+        hook_ = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE, GetModuleHandleA(nullptr),
+                                StateChanged, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT);
+    }
+    ~GroupObserver()
+    {
+        UnhookWinEvent(hook_);
+        observer_ = nullptr;
+        TWatchedSpeedButton::OnDrawn = nullptr;
+    }
+    GroupObserver(const GroupObserver&) = delete;
+    GroupObserver& operator=(const GroupObserver&) = delete;
+    bool Hooked() const { return hook_ != nullptr; }
+
+    // Lets every change that is under way reach the screen and the readers,
+    // then starts a new record from what the screen now shows.
+    void Settle()
+    {
+        EXPECT_TRUE(PumpUntil([&] { return NothingToDraw(); }));
+        for (TSpeedButton* button : buttons_)
+            drawnDown_[button->Handle()] = button->Down();
+        mostDrawnDown_ = CountDrawnDown();
+        readings_.clear();
+        announced_.clear();
+    }
+
+    // Sets Button's Down, lets the change reach the screen and the readers,
+    // and checks what they saw on the way.
+    void ExpectOneStepChange(TSpeedButton* Button, bool Down)
+    {
+        Settle();
+        std::vector<bool> before;
+        for (TSpeedButton* button : buttons_)
+            before.push_back(button->Down());
+        Button->SetDown(Down);
+        std::vector<HWND> changed;
+        for (std::size_t i = 0; i < buttons_.size(); ++i)
+            if (buttons_[i]->Down() != before[i])
+                changed.push_back(buttons_[i]->Handle());
+        ASSERT_FALSE(changed.empty());
+        EXPECT_TRUE(PumpUntil([&] {
+            return NothingToDraw() && std::ranges::all_of(changed, [&](HWND w) { return std::ranges::count(announced_, w) != 0; });
+        }));
+        EXPECT_LE(mostDrawnDown_, 1) << "buttons drawn down at once";
+        // Each reader finds the change whole, whichever button it hears of.
+        const int downAfter = CountReadDown();
+        for (int down : readings_)
+            EXPECT_EQ(down, downAfter) << "buttons read down when a change was announced";
+        for (HWND window : changed)
+            EXPECT_EQ(std::ranges::count(announced_, window), 1) << "announcements of one change of a button";
+        EXPECT_EQ(announced_.size(), changed.size()) << "announcements in all";
+    }
+
+private:
+    bool NothingToDraw() const
+    {
+        return std::ranges::none_of(buttons_, [](TSpeedButton* b) { return GetUpdateRect(b->Handle(), nullptr, FALSE); });
+    }
+    int CountDrawnDown() const
+    {
+        return static_cast<int>(std::ranges::count_if(drawnDown_, [](const auto& drawn) { return drawn.second; }));
+    }
+    int CountReadDown() const
+    {
+        return static_cast<int>(std::ranges::count_if(buttons_, [](TSpeedButton* b) {
+            return SendMessageA(b->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        }));
+    }
+    void Drawn(const TSpeedButton& Button)
+    {
+        drawnDown_[Button.Handle()] = Button.Down();
+        mostDrawnDown_ = std::max(mostDrawnDown_, CountDrawnDown());
+    }
+    static void CALLBACK StateChanged(HWINEVENTHOOK, DWORD, HWND Window, LONG Object, LONG Child, DWORD, DWORD)
+    {
+        if (!observer_ || Object != OBJID_CLIENT || Child != CHILDID_SELF)
+            return;
+        observer_->announced_.push_back(Window);
+        observer_->readings_.push_back(observer_->CountReadDown());
+    }
+
+    static inline GroupObserver* observer_ = nullptr;
+    std::vector<TSpeedButton*> buttons_;
+    HWINEVENTHOOK hook_ = nullptr;
+    std::map<HWND, bool> drawnDown_;
+    int mostDrawnDown_ = 0;
+    std::vector<int> readings_;  // buttons read down at each announcement
+    std::vector<HWND> announced_;
+};
+
+// No moment of a change of choice shows two buttons down, on the screen or to
+// a screen reader: from each button to each other, in both directions of the
+// windows' drawing order, and to none and back.
+TEST_F(ShownForm, AChangeOfChoiceNeverShowsTwoButtonsDown)
+{
+    RegisterClasses<TWatchedSpeedButton>();
+    Make(GroupForm);
+    std::vector<TSpeedButton*> buttons;
+    for (const char* name : {"A", "B", "C", "D"})
+        buttons.push_back(dynamic_cast<TSpeedButton*>(form->FindComponent(name)));
+    GroupObserver observer(buttons);
+    ASSERT_TRUE(observer.Hooked());
+    for (TSpeedButton* from : buttons)
+        for (TSpeedButton* to : buttons) {
+            if (to == from)
+                continue;
+            SCOPED_TRACE(from->Text() + " to " + to->Text());
+            if (!from->Down())
+                observer.ExpectOneStepChange(from, true);
+            observer.ExpectOneStepChange(to, true);
+        }
+    SCOPED_TRACE("to none and back");
+    TSpeedButton* down = *std::ranges::find_if(buttons, &TSpeedButton::Down);
+    observer.ExpectOneStepChange(down, false);
+    observer.ExpectOneStepChange(down, true);
 }
 
 TEST(ReadDescription, FaultsAreReadErrorsThatNameWhatIsWrong)
