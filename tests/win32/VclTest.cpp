@@ -482,7 +482,7 @@ TEST_F(ShownForm, AChangeOfChoiceNeverShowsTwoButtonsDown)
         for (TSpeedButton* to : buttons) {
             if (to == from)
                 continue;
-            SCOPED_TRACE(from->Text() + " to " + to->Text());
+            SCOPED_TRACE(from->Name() + " to " + to->Name());
             if (!from->Down())
                 observer.ExpectOneStepChange(from, true);
             observer.ExpectOneStepChange(to, true);
