@@ -5,6 +5,9 @@
 // focus. Both texts come from the clipboard at the click: the message as
 // CF_TEXT, the text for the edit in the format "PromptwrightSnippet", so that
 // the benchmark can give it the same texts that Promptwright shows and sets.
+// Built with HELP_BOX_AT_START (and Promptwright's manifest), it is the floor
+// of the start-up the user sees: at its first activation it draws itself and
+// shows a help box, as Promptwright does.
 #include <windows.h>
 
 #include <string>
@@ -31,6 +34,21 @@ std::string ClipboardText(UINT Format)
 LRESULT CALLBACK WindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
 {
     switch (Msg) {
+#ifdef HELP_BOX_AT_START
+    case WM_ACTIVATE: {
+        static bool activated = false;
+        if (LOWORD(WParam) != WA_INACTIVE && !activated) {
+            activated = true;
+            UpdateWindow(Window);
+            MessageBoxA(Window,
+                        "Clic  \"Test and Code C++\" or \"Test and Code Delphi\"  to view the message\n"
+                        "The code appairs in the yellow Memo\n"
+                        "Then :  Ctrl+C to copy in the clipboard",
+                        "Help", MB_ICONINFORMATION);
+        }
+        break;
+    }
+#endif
     case WM_CREATE:
         Button = CreateWindowExA(0, "BUTTON", "Test", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 8, 416, 249,
                                  25, Window, reinterpret_cast<HMENU>(1), nullptr, nullptr);

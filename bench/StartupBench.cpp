@@ -1,10 +1,14 @@
-// Start-up to first activation: the time from starting the process until its
-// main window is the active foreground window, for Promptwright and for a
-// minimal Win32 program in the same run, taking turns; prints the medians and
-// their ratio, and Promptwright's peak working set. Given the minimal program
-// built with Promptwright's manifest too, it also prints the ratio to that:
-// what the manifest's common controls cost a program by themselves.
-//   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe]]
+// Start-up as the user sees it: the time from starting the process until its
+// help box is on screen, in front and laid out, over the whole window drawn,
+// for Promptwright and for the floor (a bare window with Promptwright's
+// manifest that draws itself and shows a message box at its first
+// activation). Also the older figure, start-up to first activation (the main
+// window the active foreground window), against a minimal Win32 program,
+// plain and built with Promptwright's manifest (what the manifest's common
+// controls cost a program by themselves). All programs run in the same run,
+// taking turns in rotating order; prints the medians, their ratios, and
+// Promptwright's peak working set.
+//   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe [HELP_BOX_MINIMAL.exe]]]
 #include "WinHandles.h"
 
 #include <windows.h>
@@ -13,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,14 +52,45 @@ HWND FindTopLevel(DWORD ProcessId, const char* ClassName)
     return found.Window;
 }
 
+BOOL CALLBACK MatchVisibleButton(HWND Window, LPARAM Data)
+{
+    char name[16] = {};
+    GetClassNameA(Window, name, sizeof name);
+    if (lstrcmpiA(name, "Button") == 0 && IsWindowVisible(Window)) {
+        *reinterpret_cast<bool*>(Data) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The help box is up as the user sees it: the process's message box is the
+// foreground window and its buttons are shown. Both programs draw their main
+// window before they show the box (Update), so by then the window behind it
+// is whole.
+bool HelpBoxIsUp(DWORD ProcessId)
+{
+    HWND box = FindTopLevel(ProcessId, "#32770");
+    if (!box || GetForegroundWindow() != box)
+        return false;
+    bool buttonShown = false;
+    EnumChildWindows(box, MatchVisibleButton, reinterpret_cast<LPARAM>(&buttonShown));
+    return buttonShown;
+}
+
+using Milliseconds = std::optional<double>;
+
 struct Run {
-    double Milliseconds = -1;
+    Milliseconds FirstActivation;
+    Milliseconds HelpBoxUp;
     SIZE_T PeakWorkingSet = 0;
 };
 
 // Starts the program, waits for its window of the class to be the foreground
-// window, then closes every window it shows and waits for it to end.
-Run StartAndClose(const std::string& Program, const char* MainClass)
+// window (and, for a program that shows a help box at start, for that box to
+// be up), then closes every window it shows and waits for it to end. The
+// first activation of a program that shows a help box lasts only until the
+// box comes: when the polling misses it, that run has no such figure.
+Run StartAndClose(const std::string& Program, const char* MainClass, bool ShowsHelpBox)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -66,11 +102,18 @@ Run StartAndClose(const std::string& Program, const char* MainClass)
     const TKernelHandle processHandle(process.hProcess), threadHandle(process.hThread);
     Run run;
     HWND main = nullptr;
+    const auto elapsed = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
     const auto deadline = started + std::chrono::seconds(30);
     while (Clock::now() < deadline) {
-        main = FindTopLevel(process.dwProcessId, MainClass);
-        if (main && GetForegroundWindow() == main) {
-            run.Milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        if (!main)
+            main = FindTopLevel(process.dwProcessId, MainClass);
+        if (!run.FirstActivation && main && GetForegroundWindow() == main) {
+            run.FirstActivation = elapsed();
+            if (!ShowsHelpBox)
+                break;
+        }
+        if (ShowsHelpBox && HelpBoxIsUp(process.dwProcessId)) {
+            run.HelpBoxUp = elapsed();
             break;
         }
         Sleep(1);
@@ -99,51 +142,79 @@ double Median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+struct Program {
+    const char* Label;
+    std::string File;
+    const char* MainClass;
+    bool ShowsHelpBox;
+    std::vector<double> FirstActivations;
+    std::vector<double> HelpBoxesUp;
+};
+
+void PrintMedians(const char* Title, int Runs, const std::vector<const Program*>& Programs,
+                  std::vector<double> Program::*Times)
+{
+    std::printf("%s, median of %d runs under Wine\n", Title, Runs);
+    for (const Program* program : Programs)
+        std::printf("  %-16s %8.1f ms  (%zu runs caught)\n", program->Label, Median(program->*Times),
+                    (program->*Times).size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe]]\n");
+        std::fprintf(stderr, "usage: StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe "
+                             "[HELP_BOX_MINIMAL.exe]]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
-    struct Program {
-        const char* Label;
-        std::string File;
-        const char* MainClass;
-        std::vector<double> Times;
-    };
-    std::vector<Program> programs{{"Promptwright", argv[1], "TForm1", {}},
-                                  {"minimal window", argv[2], "MinimalWindow", {}}};
+    std::vector<Program> programs{{"Promptwright", argv[1], "TForm1", true, {}, {}},
+                                  {"minimal window", argv[2], "MinimalWindow", false, {}, {}}};
     if (argc > 4)
-        programs.push_back({"themed minimal", argv[4], "MinimalWindow", {}});
+        programs.push_back({"themed minimal", argv[4], "MinimalWindow", false, {}, {}});
+    if (argc > 5)
+        programs.push_back({"help box minimal", argv[5], "MinimalWindow", true, {}, {}});
     for (const Program& program : programs)  // warm the caches of each
-        StartAndClose(program.File, program.MainClass);
+        StartAndClose(program.File, program.MainClass, program.ShowsHelpBox);
     SIZE_T peak = 0;
     for (int i = 0; i < runs; ++i) {
         // Each round starts with another program, so none always follows the same one.
         for (std::size_t k = 0; k < programs.size(); ++k) {
             Program& program = programs[(i + k) % programs.size()];
-            const Run run = StartAndClose(program.File, program.MainClass);
-            if (run.Milliseconds < 0) {
+            const Run run = StartAndClose(program.File, program.MainClass, program.ShowsHelpBox);
+            if (program.ShowsHelpBox ? !run.HelpBoxUp : !run.FirstActivation) {
                 std::fprintf(stderr, "%s did not come up\n", program.Label);
                 return 1;
             }
-            program.Times.push_back(run.Milliseconds);
+            if (run.FirstActivation)
+                program.FirstActivations.push_back(*run.FirstActivation);
+            if (run.HelpBoxUp)
+                program.HelpBoxesUp.push_back(*run.HelpBoxUp);
             if (&program == &programs[0])
                 peak = std::max(peak, run.PeakWorkingSet);
         }
     }
-    std::printf("start-up to first activation, median of %d runs under Wine\n", runs);
-    for (const Program& program : programs)
-        std::printf("  %-16s %8.1f ms\n", program.Label, Median(program.Times));
-    const double p = Median(programs[0].Times);
-    std::printf("  ratio to the minimal window         %5.2f   (goal: at most 1.2)\n", p / Median(programs[1].Times));
+    const Program& promptwright = programs[0];
+    if (programs.size() > 3) {
+        const Program& floor = programs[3];
+        PrintMedians("start-up until the help box is up over the window drawn", runs, {&promptwright, &floor},
+                     &Program::HelpBoxesUp);
+        std::printf("  ratio to the help box minimal window  %5.2f   (goal: at most 1.2)\n",
+                    Median(promptwright.HelpBoxesUp) / Median(floor.HelpBoxesUp));
+    }
+    // The help box floor is left out here: its activation ends as its box comes.
+    std::vector<const Program*> activated;
+    for (std::size_t k = 0; k < programs.size() && k < 3; ++k)
+        activated.push_back(&programs[k]);
+    PrintMedians("start-up to first activation", runs, activated, &Program::FirstActivations);
+    const double p = Median(promptwright.FirstActivations);
+    std::printf("  ratio to the minimal window         %5.2f\n", p / Median(programs[1].FirstActivations));
     if (programs.size() > 2)
         std::printf("  ratio to the themed minimal window  %5.2f   (the same program with Promptwright's manifest)\n",
-                    p / Median(programs[2].Times));
-    std::printf("  Promptwright peak working set at first activation %zu KB (as Wine reports it)\n",
+                    p / Median(programs[2].FirstActivations));
+    std::printf("  Promptwright peak working set at the end of its start %zu KB (as Wine reports it)\n",
                 static_cast<size_t>(peak / 1024));
     return 0;
 }

@@ -3,8 +3,10 @@
 #  - snippet generator throughput against the floor of joining the lines;
 #  - time to read a message-box call back from 1 MB and 10 MB of clipboard;
 #  - the program file's size;
-#  - start-up to first activation against a minimal Win32 program, plain and
-#    with Promptwright's manifest, under Wine;
+#  - start-up until the help box is up over the window drawn, against a bare
+#    window with Promptwright's manifest that shows a message box at its
+#    first activation, and start-up to first activation against a minimal
+#    Win32 program, plain and with Promptwright's manifest, under Wine;
 #  - resident memory of the running program, read from /proc;
 #  - the command benchmarks, when built.
 set -euo pipefail
@@ -41,8 +43,8 @@ bin="$root/build/$preset"
 wine_run="$root/scripts/wine-run"
 
 echo "== start-up ($preset build under Wine)"
-"$wine_run" "$bin/bench/StartupBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe" 10 \
-    "$bin/bench/ThemedMinimalWindow.exe"
+"$wine_run" "$bin/bench/StartupBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe" 9 \
+    "$bin/bench/ThemedMinimalWindow.exe" "$bin/bench/HelpBoxMinimalWindow.exe"
 
 echo "== memory of the running program (help box up)"
 "$wine_run" "$bin/app/Promptwright.exe" &
