@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 using namespace e2e;
@@ -31,6 +32,23 @@ struct StandIn {
         Message = RequireChildAt(Form, "Edit", {8, 8});
         Show = RequireChildAt(Form, "Button", {8, 100});
         Output = RequireChildAt(Form, "Edit", {8, 140});
+    }
+
+    // Alt+F4 to the window once it is in front (after a box it comes back to
+    // the front a moment later); under load Wine may lose the key as it
+    // loses a click, and then the hand presses again. The exit code.
+    DWORD CloseWithAltF4()
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            WaitFor("the stand-in's window in front, or the stand-in ended",
+                    [&] { return !Program.Running() || GetForegroundWindow() == Form; });
+            if (!Program.Running())
+                break;
+            PressKey(VK_F4, {VK_MENU});
+            if (PollUntil([&] { return !Program.Running(); }, std::chrono::seconds(3)))
+                break;
+        }
+        return Program.WaitForExit();
     }
 
     // Clicks "Show" and returns the message box once it is laid out.
@@ -109,8 +127,7 @@ TEST(Driver, ReadsTheExitCodeOfAProgramClosedWithAltF4)
     StandIn program(MB_OK, 7);
     EXPECT_EQ(StoredCaption(program.Form), "Stand-in");
     EXPECT_EQ(WindowText(program.Form), "Stand-in");
-    PressKey(VK_F4, {VK_MENU});
-    EXPECT_EQ(program.Program.WaitForExit(), 7u);
+    EXPECT_EQ(program.CloseWithAltF4(), 7u);
 }
 
 TEST(Driver, FindsChildrenByClassAndPlace)
@@ -197,8 +214,7 @@ TEST_P(DriverReadsMessageBoxes, IconButtonsDefaultAndTheButtonPressed)
     PressBoxButton(box, pressed);
     const std::string expected = "result " + std::to_string(pressed) + "\r\n";
     WaitFor("the program to report the button", [&] { return WindowText(program.Output) == expected; });
-    PressKey(VK_F4, {VK_MENU});
-    EXPECT_EQ(program.Program.WaitForExit(), 0u);
+    EXPECT_EQ(program.CloseWithAltF4(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
