@@ -190,6 +190,63 @@ std::string ButtonIdName(const TTaskDialogDesign& Design, int Id)
     throw std::invalid_argument("no button with the ID " + std::to_string(Id));
 }
 
+std::u16string CustomButtonCaption(const TTaskDialogDesign& Design, const TCustomButton& Button)
+{
+    // A command link shows the text after the first line feed as its note.
+    if (Design.ButtonStyle != TCustomButtonStyle::PushButtons && !Button.Note.empty())
+        return Button.Text + u'\n' + Button.Note;
+    return Button.Text;
+}
+
+namespace {
+
+std::u16string Ascii(std::string_view Text)
+{
+    return {Text.begin(), Text.end()};
+}
+
+// The words of the button with that ID, as the dialog shows them.
+std::u16string ButtonWords(const TTaskDialogDesign& Design, int Id)
+{
+    if (Id >= FirstCustomButtonId && Id < FirstCustomButtonId + static_cast<int>(Design.CustomButtons.size()))
+        return Design.CustomButtons[static_cast<std::size_t>(Id - FirstCustomButtonId)].Text;
+    switch (Id) {
+    case 1: return u"OK";
+    case 2: return Has(Design.CommonButtons, TCommonButton::Cancel) ? u"Cancel" : u"Escape or the close box";
+    case 4: return u"Retry";
+    case 6: return u"Yes";
+    case 7: return u"No";
+    case 8: return u"Close";
+    default: return u"?";
+    }
+}
+
+}  // namespace
+
+std::u16string DescribeTaskDialogResult(const TTaskDialogDesign& Design, const TTaskDialogResult& Result)
+{
+    std::u16string text = u"Button: " + ButtonWords(Design, Result.Button) + u" (";
+    try {
+        text += Ascii(ButtonIdName(Design, Result.Button));
+    } catch (const std::invalid_argument&) {
+        text += Ascii(std::to_string(Result.Button));  // an ID the design does not have
+    }
+    text += u")";
+    if (!Design.RadioButtons.empty()) {
+        const int index = Result.RadioButton - FirstRadioButtonId;
+        if (index >= 0 && index < static_cast<int>(Design.RadioButtons.size()))
+            text += u"\nRadio button: " + Design.RadioButtons[static_cast<std::size_t>(index)] + u" (" +
+                    Ascii(RadioButtonNames(Design)[static_cast<std::size_t>(index)]) + u")";
+        else
+            text += u"\nRadio button: none chosen";
+    }
+    if (!Design.VerificationText.empty())
+        text += Result.VerificationChecked ? u"\nCheck box: checked" : u"\nCheck box: not checked";
+    if (Design.TimeoutSeconds != 0)
+        text += Result.TimedOut ? u"\nClosed by the time-out" : u"\nClosed before the time-out";
+    return text;
+}
+
 std::u16string CountdownPrefix(const TTaskDialogDesign& Design)
 {
     std::u16string prefix = Design.Footer;

@@ -140,6 +140,23 @@ std::vector<std::string> RadioButtonNames(const TTaskDialogDesign& Design);
 // The name of a button ID as the Win32 code writes it: IDOK, ID_SAVE...
 std::string ButtonIdName(const TTaskDialogDesign& Design, int Id);
 
+// What a custom button's TASKDIALOG_BUTTON says: a command link's text, a
+// line feed and its note; a push button's text alone.
+std::u16string CustomButtonCaption(const TTaskDialogDesign& Design, const TCustomButton& Button);
+
+// What a shown dialog gave back (TaskDialogIndirect's three results) and
+// whether its time-out pressed the button.
+struct TTaskDialogResult {
+    int Button = 0;
+    int RadioButton = 0;  // 0: none chosen
+    bool VerificationChecked = false;
+    bool TimedOut = false;
+};
+// The result as the designer says it, one line each: the button by its
+// words and its ID's name; then, where the design has them, the radio
+// button, the check box and the time-out.
+std::u16string DescribeTaskDialogResult(const TTaskDialogDesign& Design, const TTaskDialogResult& Result);
+
 // The footer as shown while the time-out counts down with this many seconds
 // left: the composed footer, a line feed and the countdown. Every form
 // writes CountdownPrefix as a literal and appends the number and " s".

@@ -71,14 +71,6 @@ void AppendLiteral(std::vector<std::string>& Lines, std::string_view Head, std::
     }
 }
 
-std::u16string ButtonText(const TTaskDialogDesign& Design, const TCustomButton& Button)
-{
-    // A command link shows the text after the first line feed as its note.
-    if (Design.ButtonStyle != TCustomButtonStyle::PushButtons && !Button.Note.empty())
-        return Button.Text + u'\n' + Button.Note;
-    return Button.Text;
-}
-
 bool NeedsCallback(const TTaskDialogDesign& Design)
 {
     return Design.EnableLinks || Design.TimeoutSeconds != 0;
@@ -276,7 +268,7 @@ TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& d)
     if (!d.CustomButtons.empty()) {
         lines.emplace_back("    static const TASKDIALOG_BUTTON buttons[] = {");
         for (std::size_t i = 0; i < d.CustomButtons.size(); ++i)
-            AppendLiteral(lines, Cat({"        { ", buttonNames[i], ", "}), ButtonText(d, d.CustomButtons[i]), CLiteral,
+            AppendLiteral(lines, Cat({"        { ", buttonNames[i], ", "}), CustomButtonCaption(d, d.CustomButtons[i]), CLiteral,
                           " },", "          ");
         lines.emplace_back("    };");
     }

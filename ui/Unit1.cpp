@@ -4,6 +4,7 @@
 #include "Cursors.h"
 #include "Encoding.h"
 #include "Settings.h"
+#include "TaskDialogDesigner.h"
 #include "VersionInfo.h"
 
 #include <algorithm>
@@ -120,6 +121,7 @@ const TForm::TPublished& TForm1::Published() const
             PUBLISHED_METHOD(TForm1, CodeWin32Click),
             PUBLISHED_METHOD(TForm1, CodeCSharpClick),
             PUBLISHED_METHOD(TForm1, ReadCallClick),
+            PUBLISHED_METHOD(TForm1, TaskDialogDesignerClick),
         },
     };
     return published;
@@ -435,6 +437,14 @@ void TForm1::NoCellClick(TObject*)
     for (const TCellButton& button : CellButtons)
         (this->*button.Button)->SetDown(false);
     ShowChoiceInMenu();
+}
+
+void TForm1::TaskDialogDesignerClick(TObject*)
+{
+    if (!TaskDialogDesigner)
+        Application->CreateForm(TaskDialogDesigner);
+    TaskDialogDesigner->Show();
+    SetForegroundWindow(TaskDialogDesigner->Handle());
 }
 
 void TForm1::HelpMenuClick(TObject*)

@@ -453,6 +453,14 @@ object Form1: TForm1
         ShortCut = 24662
         OnClick = ReadCallClick
       end
+      object DesignerLine: TMenuItem
+        Caption = '-'
+      end
+      object TaskDialogDesignerItem: TMenuItem
+        Caption = '&Task Dialog Designer...'
+        ShortCut = 16468
+        OnClick = TaskDialogDesignerClick
+      end
     end
     object HelpMenu: TMenuItem
       Caption = '&Help'

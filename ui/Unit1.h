@@ -83,6 +83,8 @@ public:
     // Reads the message-box call that the clipboard's text holds and sets the
     // window to it; says why when it cannot, and then changes nothing.
     void ReadCallClick(TObject* Sender);
+    // Opens the task dialog designer, made the first time.
+    void TaskDialogDesignerClick(TObject* Sender);
 
     void Loaded() override;
 

@@ -190,24 +190,32 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Role) override
     {
+        if (control_ && !control_->AccessibleRole())
+            return Standard(&IAccessible::get_accRole, Child, Role);
         return Answer(&Child, Role, [&] {
             Role->vt = VT_I4;
-            Role->lVal = control_->AccessibleRole();
+            Role->lVal = *control_->AccessibleRole();
         });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* State) override
     {
+        if (control_ && !control_->AccessibleState())
+            return Standard(&IAccessible::get_accState, Child, State);
         return Answer(&Child, State, [&] {
             State->vt = VT_I4;
-            State->lVal = control_->AccessibleState();
+            State->lVal = *control_->AccessibleState();
         });
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT Child, BSTR* Action) override
     {
-        return Answer(&Child, Action, [&] { *Action = ToBstr(control_->AccessibleDefaultAction()); });
+        if (control_ && !control_->AccessibleDefaultAction())
+            return Standard(&IAccessible::get_accDefaultAction, Child, Action);
+        return Answer(&Child, Action, [&] { *Action = ToBstr(*control_->AccessibleDefaultAction()); });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override
     {
+        if (control_ && !control_->AccessibleDefaultAction())
+            return Standard(&IAccessible::accDoDefaultAction, Child);
         const HRESULT check = Check(&Child);
         return FAILED(check) ? check : Guarded([&] { control_->DoAccessibleDefaultAction(); });
     }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // What a control tells assistive technology about itself.
@@ -12,12 +13,13 @@ class TAccessibleControl {
 public:
     // Its name as a screen reader speaks it.
     virtual std::wstring AccessibleName() const = 0;
-    // ROLE_SYSTEM_PUSHBUTTON...
-    virtual long AccessibleRole() const = 0;
-    // STATE_SYSTEM_PRESSED...
-    virtual long AccessibleState() const = 0;
-    // What its default action is called ("Press"), and doing it.
-    virtual std::wstring AccessibleDefaultAction() const = 0;
+    // ROLE_SYSTEM_PUSHBUTTON...; none: the system's answer for the window.
+    virtual std::optional<long> AccessibleRole() const = 0;
+    // STATE_SYSTEM_PRESSED...; none: the system's answer.
+    virtual std::optional<long> AccessibleState() const = 0;
+    // What its default action is called ("Press"), and doing it; none: the
+    // system's action.
+    virtual std::optional<std::wstring> AccessibleDefaultAction() const = 0;
     virtual void DoAccessibleDefaultAction() = 0;
 
 protected:

@@ -75,12 +75,12 @@ std::wstring TSpeedButton::AccessibleName() const
     return accessibleName_.empty() ? Text() : accessibleName_;
 }
 
-long TSpeedButton::AccessibleRole() const
+std::optional<long> TSpeedButton::AccessibleRole() const
 {
     return ROLE_SYSTEM_PUSHBUTTON;
 }
 
-long TSpeedButton::AccessibleState() const
+std::optional<long> TSpeedButton::AccessibleState() const
 {
     long state = down_ ? STATE_SYSTEM_PRESSED : 0;  // never focusable: it never takes the focus
     if (Handle() && !IsWindowVisible(Handle()))
@@ -90,7 +90,7 @@ long TSpeedButton::AccessibleState() const
     return state;
 }
 
-std::wstring TSpeedButton::AccessibleDefaultAction() const
+std::optional<std::wstring> TSpeedButton::AccessibleDefaultAction() const
 {
     return L"Press";
 }

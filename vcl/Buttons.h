@@ -30,9 +30,9 @@ public:
     const TGlyph& Glyph() const { return glyph_; }
 
     std::wstring AccessibleName() const override;
-    long AccessibleRole() const override;
-    long AccessibleState() const override;
-    std::wstring AccessibleDefaultAction() const override;
+    std::optional<long> AccessibleRole() const override;
+    std::optional<long> AccessibleState() const override;
+    std::optional<std::wstring> AccessibleDefaultAction() const override;
     void DoAccessibleDefaultAction() override { Click(); }
 
     void SetProperty(const TFormProperty& Property) override;

@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -168,7 +169,7 @@ void TWinControl::CreateParams(TCreateParams& Params)
     Params.X = Left();
     Params.Y = Top();
     Params.Width = Width();
-    Params.Height = Height();
+    Params.Height = WindowHeight();
 }
 
 int TWinControl::PixelsPerInch() const
@@ -196,7 +197,7 @@ void TWinControl::ApplyScale()
     if (!handle_)
         return;
     if (parent_)
-        SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(),
+        SetWindowPos(handle_, nullptr, Left(), Top(), Width(), WindowHeight(),
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
     ScaleChanged();
@@ -346,4 +347,29 @@ std::vector<TWinControl*> TabSequence(TWinControl& Root)
                 sequence.push_back(inner);
     }
     return sequence;
+}
+
+std::wstring SpokenCaption(std::wstring_view Caption)
+{
+    std::wstring spoken;
+    for (std::size_t i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == L'&' && i + 1 < Caption.size())
+            ++i;  // "&x" is x underlined, "&&" one "&"
+        spoken += Caption[i];
+    }
+    while (!spoken.empty() && (spoken.back() == L':' || spoken.back() == L' '))
+        spoken.pop_back();
+    return spoken;
+}
+
+wchar_t AccessKeyOf(std::wstring_view Caption)
+{
+    for (std::size_t i = 0; i + 1 < Caption.size(); ++i) {
+        if (Caption[i] != L'&')
+            continue;
+        if (Caption[i + 1] != L'&')
+            return static_cast<wchar_t>(std::towupper(Caption[i + 1]));
+        ++i;
+    }
+    return 0;
 }

@@ -92,6 +92,9 @@ public:
     // Whether Tab is a character for this control rather than a move.
     virtual bool WantsTab() const { return false; }
     void SetFocus();
+    // What Alt and the access key of its caption do (the & in it): true when
+    // the control did something with it.
+    virtual bool AccessKeyPressed() { return false; }
     // Draws now whatever of this window and its children waits to be drawn.
     void Update();
     // Called on the top parent when one of its controls takes the focus.
@@ -124,6 +127,9 @@ protected:
     virtual HBRUSH CtlColor(HDC /*Dc*/) { return nullptr; }
     void SetTabStop(bool TabStop) { tabStop_ = TabStop; }
     void DestroyHandle();
+    // The height its window is made with: Height, but for a control whose
+    // window is taller than what it shows (a drop-down list).
+    virtual int WindowHeight() const { return Height(); }
     // What else a control scales when the resolution changes (pictures).
     virtual void ScaleChanged() {}
     // The resolutions of a top-level control (a form).
@@ -147,6 +153,12 @@ private:
     std::wstring text_;  // until the window exists
     TFont font_;
 };
+
+// The caption as screen readers speak a label: without the access-key mark
+// ("&&" stays one "&") and without a final colon.
+std::wstring SpokenCaption(std::wstring_view Caption);
+// The access key of a caption, upper case, or 0 when it has none.
+wchar_t AccessKeyOf(std::wstring_view Caption);
 
 // The control of one of the program's windows, or null.
 TWinControl* FindControl(HWND Window);

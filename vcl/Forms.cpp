@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cwctype>
 #include <utility>
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner) {}
@@ -88,6 +89,8 @@ void TForm::SetEvent(const std::string& Name, TNotifyEvent Handler)
 {
     if (Name == "OnActivate")
         OnActivate = std::move(Handler);
+    else if (Name == "OnShow")
+        OnShow = std::move(Handler);
     else
         TWinControl::SetEvent(Name, std::move(Handler));
 }
@@ -224,6 +227,8 @@ void TForm::ChangeScale(int NewPixelsPerInch, const RECT* Suggested)
 void TForm::Show()
 {
     CreateHandle();
+    if (OnShow)
+        OnShow(this);
     ShowWindow(Handle(), SW_SHOW);
     UpdateWindow(Handle());
 }
@@ -264,6 +269,28 @@ void TForm::SelectNext(TWinControl* Current, bool Forward)
     else
         next = (at + (Forward ? 1 : count - 1)) % count;
     sequence[static_cast<std::size_t>(next)]->SetFocus();
+}
+
+namespace {
+
+bool PressAccessKey(TWinControl& Parent, wchar_t Key)
+{
+    for (TWinControl* control : Parent.Controls()) {
+        if (!control->HandleAllocated() || !IsWindowVisible(control->Handle()) || !IsWindowEnabled(control->Handle()))
+            continue;
+        if (AccessKeyOf(control->Text()) == Key && control->AccessKeyPressed())
+            return true;
+        if (PressAccessKey(*control, Key))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TForm::AccessKeyPressed(wchar_t Key)
+{
+    return Key != 0 && PressAccessKey(*this, static_cast<wchar_t>(std::towupper(Key)));
 }
 
 LRESULT TForm::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
@@ -435,6 +462,23 @@ bool TApplication::IsShortCut(MSG& Message)
 // control sees them, unless that control takes tabs as characters.
 bool TApplication::IsKeyMessage(const MSG& Message)
 {
+    // Alt and a letter: a control's access key before the menu bar's.
+    if (Message.message == WM_SYSCHAR) {
+        TWinControl* control = FindControl(Message.hwnd);
+        auto* form = control ? dynamic_cast<TForm*>(control->TopParent()) : nullptr;
+        return form && form->AccessKeyPressed(static_cast<wchar_t>(Message.wParam));
+    }
+    // Alt+F4 closes the form whichever control has the focus: the window
+    // procedure's default does so, but a drop-down list under Wine keeps
+    // the key to itself.
+    if (Message.message == WM_SYSKEYDOWN && Message.wParam == VK_F4) {
+        TWinControl* control = FindControl(Message.hwnd);
+        auto* form = control ? dynamic_cast<TForm*>(control->TopParent()) : nullptr;
+        if (!form || control == form)
+            return false;
+        PostMessageW(form->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
     if (Message.message != WM_KEYDOWN || Message.wParam != VK_TAB)
         return false;
     if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
@@ -494,6 +538,11 @@ int ShowModalBox(HWND Owner, TShowBox ShowBox)
 }
 
 }  // namespace
+
+int TApplication::ShowModal(const std::function<int(HWND Owner)>& Show)
+{
+    return ShowModalBox(Handle(), Show);
+}
 
 int TApplication::MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags)
 {

@@ -23,6 +23,8 @@ public:
     std::wstring Caption() const { return Text(); }
     void SetCaption(const std::wstring& Caption) { SetText(Caption); }
     TNotifyEvent OnActivate;
+    // Raised each time Show is about to show the window.
+    TNotifyEvent OnShow;
 
     void Show();
     void Close();
@@ -30,6 +32,9 @@ public:
     void FocusChanged(TWinControl* Control) override;
     // Moves the focus to the next (or previous) control in tab order.
     void SelectNext(TWinControl* Current, bool Forward);
+    // Alt and a key: the shown, enabled control whose caption has that key
+    // as its access key does what it does with it; false when none did.
+    bool AccessKeyPressed(wchar_t Key);
 
     // The menu bar, named by the description's Menu; null for none.
     TMainMenu* Menu() const { return menu_; }
@@ -135,6 +140,10 @@ public:
     // otherwise read in CodePage and shown by MessageBoxW, so that the box
     // says the same on every system.
     int MessageBox(std::string_view Text, std::string_view Caption, unsigned Flags, unsigned CodePage);
+    // Any modal window that Show makes and runs, owned by Owner (the
+    // application window), shown as the message boxes are; returns what
+    // Show returns.
+    int ShowModal(const std::function<int(HWND Owner)>& Show);
     // The message box for an exception: title as caption, stop icon, OK.
     void ShowException(const Exception& E);
     // From inside a catch block: the exception being handled, whatever its

@@ -13,6 +13,15 @@ void TGroupBox::SetProperty(const TFormProperty& Property)
         TWinControl::SetProperty(Property);
 }
 
+bool TGroupBox::AccessKeyPressed()
+{
+    const std::vector<TWinControl*> sequence = TabSequence(*this);
+    if (sequence.empty())
+        return false;
+    sequence.front()->SetFocus();
+    return true;
+}
+
 void TGroupBox::CreateParams(TCreateParams& Params)
 {
     TWinControl::CreateParams(Params);
@@ -40,14 +49,22 @@ void TGroupBox::Paint(HDC Dc)
     const std::wstring caption = Text();
     if (caption.empty())
         return;
+    // A caption with an access key shows it underlined.
+    const UINT prefix = AccessKeyOf(caption) != 0 ? 0 : DT_NOPREFIX;
     SIZE size{};
-    GetTextExtentPoint32W(Dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    if (prefix == 0) {
+        RECT measured{};
+        DrawTextW(Dc, caption.c_str(), static_cast<int>(caption.size()), &measured, DT_SINGLELINE | DT_CALCRECT);
+        size.cx = measured.right - measured.left;
+    } else {
+        GetTextExtentPoint32W(Dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    }
     const int indent = ScaleValue(8);
     RECT text{indent, 0, indent + size.cx + 2, metrics.tmHeight};
     SetBkMode(Dc, OPAQUE);
     SetBkColor(Dc, GetSysColor(COLOR_BTNFACE));
     SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));
-    DrawTextW(Dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_CENTER | DT_NOPREFIX);
+    DrawTextW(Dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_CENTER | prefix);
 }
 
 int TMemoLines::Count() const
@@ -83,9 +100,80 @@ void TMemoLines::Add(const std::wstring& S)
     memo_.AppendText(S + L"\r\n");
 }
 
-TCustomEdit::TCustomEdit(TComponent* Owner) : TWinControl(Owner)
+LRESULT TLabelledControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    if (Msg == WM_GETOBJECT && !accessibleName_.empty())
+        if (const LRESULT object = accessible_.Answer(Handle(), WParam, LParam))
+            return object;
+    if (Msg == WM_NCDESTROY)
+        accessible_.Disconnect();
+    return TWinControl::WndProc(Msg, WParam, LParam);
+}
+
+void TLabel::SetProperty(const TFormProperty& Property)
+{
+    if (Property.Name == "Caption")
+        SetText(PropertyString(Property));
+    else if (Property.Name == "FocusControl")
+        focusControlName_ = PropertyIdentifier(Property);
+    else if (Property.Name == "ShowAccelChar")
+        showAccelChar_ = PropertyBool(Property);
+    else
+        TWinControl::SetProperty(Property);
+}
+
+void TLabel::Loaded()
+{
+    TWinControl::Loaded();
+    if (focusControlName_.empty())
+        return;
+    TComponent* root = Owner();
+    focusControl_ = root ? dynamic_cast<TWinControl*>(root->FindComponent(focusControlName_)) : nullptr;
+    if (!focusControl_)
+        throw EReadError("The focus control " + focusControlName_ + " of " + Name() + " is not a control of the form");
+    if (auto* labelled = dynamic_cast<TLabelledControl*>(focusControl_))
+        labelled->SetAccessibleName(SpokenCaption(Text()));
+}
+
+bool TLabel::AccessKeyPressed()
+{
+    if (!focusControl_ || !focusControl_->CanFocus())
+        return false;
+    focusControl_->SetFocus();
+    return true;
+}
+
+void TLabel::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    Params.BaseClass = L"STATIC";
+    Params.Style |= SS_LEFT | (showAccelChar_ ? 0 : SS_NOPREFIX);
+}
+
+HBRUSH TLabel::CtlColor(HDC Dc)
+{
+    SetBkMode(Dc, TRANSPARENT);
+    SetTextColor(Dc, ColorToRGB(EffectiveFont().Color));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+TCustomEdit::TCustomEdit(TComponent* Owner) : TLabelledControl(Owner)
 {
     SetTabStop(true);
+}
+
+void TCustomEdit::SetEvent(const std::string& Name, TNotifyEvent Handler)
+{
+    if (Name == "OnChange")
+        OnChange = std::move(Handler);
+    else
+        TWinControl::SetEvent(Name, std::move(Handler));
+}
+
+void TCustomEdit::CommandNotify(WORD Code)
+{
+    if (Code == EN_CHANGE && OnChange)
+        OnChange(this);
 }
 
 void TCustomEdit::CreateParams(TCreateParams& Params)
@@ -280,6 +368,13 @@ void TButton::Click()
         OnClick(this);
 }
 
+bool TButton::AccessKeyPressed()
+{
+    SetFocus();
+    Click();
+    return true;
+}
+
 void TButton::CommandNotify(WORD Code)
 {
     if (Code == BN_CLICKED)
@@ -313,7 +408,163 @@ void TButton::SetEvent(const std::string& Name, TNotifyEvent Handler)
         TWinControl::SetEvent(Name, std::move(Handler));
 }
 
+TCheckBox::TCheckBox(TComponent* Owner) : TWinControl(Owner)
+{
+    SetTabStop(true);
+}
+
+void TCheckBox::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    Params.BaseClass = L"BUTTON";
+    Params.Style |= BS_AUTOCHECKBOX;
+}
+
+void TCheckBox::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    if (checkedAtFirst_)
+        SetChecked(true);
+}
+
+bool TCheckBox::Checked() const
+{
+    if (!HandleAllocated())
+        return checkedAtFirst_;
+    return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TCheckBox::SetChecked(bool Checked)
+{
+    if (!HandleAllocated()) {
+        checkedAtFirst_ = Checked;
+        return;
+    }
+    SendMessageW(Handle(), BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool TCheckBox::AccessKeyPressed()
+{
+    SetFocus();
+    SendMessageW(Handle(), BM_CLICK, 0, 0);
+    return true;
+}
+
+void TCheckBox::CommandNotify(WORD Code)
+{
+    if (Code == BN_CLICKED && OnClick)
+        OnClick(this);
+}
+
+void TCheckBox::SetProperty(const TFormProperty& Property)
+{
+    if (Property.Name == "Caption")
+        SetText(PropertyString(Property));
+    else if (Property.Name == "Checked")
+        checkedAtFirst_ = PropertyBool(Property);
+    else
+        TWinControl::SetProperty(Property);
+}
+
+void TCheckBox::SetEvent(const std::string& Name, TNotifyEvent Handler)
+{
+    if (Name == "OnClick")
+        OnClick = std::move(Handler);
+    else
+        TWinControl::SetEvent(Name, std::move(Handler));
+}
+
+TComboBox::TComboBox(TComponent* Owner) : TLabelledControl(Owner)
+{
+    SetTabStop(true);
+}
+
+void TComboBox::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    Params.BaseClass = L"COMBOBOX";
+    Params.Style |= CBS_DROPDOWNLIST | WS_VSCROLL;
+}
+
+void TComboBox::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    SetItems(designItems_, designItemIndex_);
+}
+
+std::vector<std::wstring> TComboBox::Items() const
+{
+    std::vector<std::wstring> items;
+    if (!HandleAllocated())
+        return designItems_;
+    const auto count = static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const auto length = SendMessageW(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring item(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+        SendMessageW(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+        item.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void TComboBox::SetItems(const std::vector<std::wstring>& Items, int ItemIndex)
+{
+    if (!HandleAllocated()) {
+        designItems_ = Items;
+        designItemIndex_ = ItemIndex;
+        return;
+    }
+    SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+    for (const std::wstring& item : Items)
+        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SetItemIndex(ItemIndex);
+}
+
+int TComboBox::ItemIndex() const
+{
+    if (!HandleAllocated())
+        return designItemIndex_;
+    return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+}
+
+void TComboBox::SetItemIndex(int Index)
+{
+    if (!HandleAllocated()) {
+        designItemIndex_ = Index;
+        return;
+    }
+    SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
+}
+
+void TComboBox::CommandNotify(WORD Code)
+{
+    if (Code == CBN_SELCHANGE && OnChange)
+        OnChange(this);
+}
+
+void TComboBox::SetProperty(const TFormProperty& Property)
+{
+    if (Property.Name == "Items.Strings")
+        designItems_ = PropertyStringList(Property);
+    else if (Property.Name == "ItemIndex")
+        designItemIndex_ = PropertyInt(Property);
+    else if (Property.Name == "Style") {
+        if (PropertyIdentifier(Property) != "csDropDownList")
+            BadPropertyValue(Property, "only csDropDownList is known");
+    } else
+        TWinControl::SetProperty(Property);
+}
+
+void TComboBox::SetEvent(const std::string& Name, TNotifyEvent Handler)
+{
+    if (Name == "OnChange")
+        OnChange = std::move(Handler);
+    else
+        TWinControl::SetEvent(Name, std::move(Handler));
+}
+
 void RegisterStdCtrls()
 {
-    RegisterClasses<TGroupBox, TMemo, TEdit, TButton>();
+    RegisterClasses<TGroupBox, TLabel, TMemo, TEdit, TButton, TCheckBox, TComboBox>();
 }

@@ -1,8 +1,10 @@
 // The standard controls: group box, memo, edit and push button.
 #pragma once
 
+#include "Accessibility.h"
 #include "Controls.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ class TGroupBox : public TWinControl {
 public:
     using TWinControl::TWinControl;
     VCL_CLASS_NAME("TGroupBox")
+    // Alt and the caption's access key: the focus goes to its first control.
+    bool AccessKeyPressed() override;
     void SetProperty(const TFormProperty& Property) override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
@@ -43,10 +47,56 @@ private:
     TMemo& memo_;
 };
 
+// A control that a label names (the label's FocusControl): screen readers
+// speak the label's caption, without its access-key mark and final colon, as
+// the control's name; everything else comes from the system's object for the
+// window. A control that no label names answers as the system does.
+class TLabelledControl : public TWinControl, public TAccessibleControl {
+public:
+    using TWinControl::TWinControl;
+    void SetAccessibleName(std::wstring Name) { accessibleName_ = std::move(Name); }
+    std::wstring AccessibleName() const override { return accessibleName_; }
+    std::optional<long> AccessibleRole() const override { return std::nullopt; }
+    std::optional<long> AccessibleState() const override { return std::nullopt; }
+    std::optional<std::wstring> AccessibleDefaultAction() const override { return std::nullopt; }
+    void DoAccessibleDefaultAction() override {}
+    LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+private:
+    std::wstring accessibleName_;
+    TAccessibleWindow accessible_{*this};
+};
+
+// A line of text on the form (lines, where it is high enough for them). With an access key (an & in its caption), Alt
+// and the key take the focus to its FocusControl, which screen readers then
+// know by the label's words. It never takes the focus itself.
+class TLabel : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    VCL_CLASS_NAME("TLabel")
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetProperty(const TFormProperty& Property) override;
+    // The FocusControl named in the description, known once all is read.
+    void Loaded() override;
+    bool AccessKeyPressed() override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    HBRUSH CtlColor(HDC Dc) override;
+
+private:
+    std::string focusControlName_;
+    TWinControl* focusControl_ = nullptr;
+    bool showAccelChar_ = true;  // false: an & is shown as it is
+};
+
 // An edit control's shared behaviour: no length limit, a settable selection.
-class TCustomEdit : public TWinControl {
+class TCustomEdit : public TLabelledControl {
 public:
     explicit TCustomEdit(TComponent* Owner);
+    // Raised when the user (or the program) changes the text.
+    TNotifyEvent OnChange;
+    void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
     // Replaces the whole text, the caret at its end: the edit control's own
     // replacement, which under Wine lays a long line out once, where
     // WM_SETTEXT lays it out again for the caret at the start and once more
@@ -70,6 +120,7 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     HBRUSH CtlColor(HDC Dc) override;
+    void CommandNotify(WORD Code) override;
 
 private:
     bool readOnly_ = false;
@@ -121,6 +172,7 @@ public:
     VCL_CLASS_NAME("TButton")
     TNotifyEvent OnClick;
     void Click();
+    bool AccessKeyPressed() override;
     void SetProperty(const TFormProperty& Property) override;
     void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
@@ -128,6 +180,57 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CommandNotify(WORD Code) override;
+};
+
+// A check box: a click, Space, or Alt and its access key toggles it and
+// raises OnClick.
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* Owner);
+    VCL_CLASS_NAME("TCheckBox")
+    TNotifyEvent OnClick;
+    bool Checked() const;
+    void SetChecked(bool Checked);
+    bool AccessKeyPressed() override;
+    void SetProperty(const TFormProperty& Property) override;
+    void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void CommandNotify(WORD Code) override;
+
+private:
+    bool checkedAtFirst_ = false;
+};
+
+// A drop-down list to choose one of its items (the style csDropDownList).
+class TComboBox : public TLabelledControl {
+public:
+    explicit TComboBox(TComponent* Owner);
+    VCL_CLASS_NAME("TComboBox")
+    // Raised when the user chooses another item.
+    TNotifyEvent OnChange;
+    std::vector<std::wstring> Items() const;
+    // Replaces the items; the chosen one is ItemIndex afterwards.
+    void SetItems(const std::vector<std::wstring>& Items, int ItemIndex);
+    // The chosen item's index, -1 for none.
+    int ItemIndex() const;
+    void SetItemIndex(int Index);
+    void SetProperty(const TFormProperty& Property) override;
+    void SetEvent(const std::string& Name, TNotifyEvent Handler) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void CommandNotify(WORD Code) override;
+    // The window is the closed box (as high as its font asks) and the list
+    // dropped down under it: room for eight items.
+    int WindowHeight() const override { return Height() * 8; }
+
+private:
+    std::vector<std::wstring> designItems_;
+    int designItemIndex_ = -1;
 };
 
 // Makes this unit's classes known to form descriptions.

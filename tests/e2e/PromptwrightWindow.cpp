@@ -113,8 +113,6 @@ std::unique_ptr<Promptwright> Promptwright::StartReady(const std::string& Argume
 
 DWORD Promptwright::ThreadId() const { return ThreadOf(form_); }
 
-namespace {
-
 // A place of the form description (designed at 96 dots an inch) where the
 // program shows it: scaled to the screen's resolution, which the program
 // and the driver share.
@@ -128,8 +126,6 @@ POINT Shown(POINT Designed)
     }();
     return {MulDiv(Designed.x, resolution, 96), MulDiv(Designed.y, resolution, 96)};
 }
-
-}  // namespace
 
 HWND Promptwright::GroupBox1() const { return RequireChildAt(form_, "TGroupBox", Shown({8, 8})); }
 HWND Promptwright::GroupBox2() const { return RequireChildAt(form_, "TGroupBox", Shown({8, 192})); }

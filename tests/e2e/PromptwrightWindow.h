@@ -16,6 +16,10 @@
 
 namespace e2e {
 
+// A place of a form description (designed at 96 dots an inch) where the
+// program shows it: scaled to the screen's resolution.
+POINT Shown(POINT Designed);
+
 // The built program, as Wine's Windows programs name it.
 std::string PromptwrightPath();
 

@@ -1,0 +1,308 @@
+// The task dialog designer worked like a user: opened from the main window's
+// key, every control reached by Tab and by its access key and named for
+// screen readers, a composed dialog shown for real by each command with what
+// came back said and its code selected in the pane, what Windows would reject
+// explained and never shown, and the time-out closing the dialog by itself.
+#include "AccessibleClient.h"
+#include "DesignerWindow.h"
+#include "PromptwrightTest.h"
+
+#include "TaskDialog.h"
+
+#include <oleacc.h>
+
+#include <functional>
+#include <string>
+
+using namespace e2e;
+
+namespace {
+
+// Text of the engine (UTF-16, here ASCII) as the driver reads windows.
+std::string Narrow(std::u16string_view Text)
+{
+    std::string narrow;
+    for (char16_t c : Text)
+        narrow += c == u'\n' ? std::string("\n") : std::string(1, static_cast<char>(c));
+    return narrow;
+}
+
+std::string PaneOf(const TCodeLines& Lines)
+{
+    std::string pane;
+    for (const std::string& line : Lines)
+        pane += line + "\r\n";
+    return pane;
+}
+
+class DesignerTest : public PromptwrightTest {
+protected:
+    Designer& Open()
+    {
+        app = Promptwright::StartReady();
+        designer = std::make_unique<Designer>(*app);
+        return *designer;
+    }
+    void TearDown() override
+    {
+        // Alt+F4 hides the designer; the fixture then closes the main window.
+        if (designer && !HasFailure() && IsWindowVisible(designer->Window()))
+            designer->Close();
+        PromptwrightTest::TearDown();
+    }
+    std::unique_ptr<Designer> designer;
+};
+
+std::string SpokenName(HWND Window)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+        throw DriverError("no accessible object for " + Describe(Window));
+    BSTR name = nullptr;
+    const HRESULT result = object->get_accName(ChildId(CHILDID_SELF), &name);
+    object->Release();
+    if (FAILED(result))
+        throw DriverError("get_accName failed for " + Describe(Window));
+    return TakeText(name);
+}
+
+}  // namespace
+
+TEST_F(DesignerTest, OpensByItsKeyAsUnicodeWindowsReachedByTabAndAccessKeysAndNamedForScreenReaders)
+{
+    Designer& d = Open();
+    EXPECT_EQ(WindowText(d.Window()), "Task Dialog Designer");
+    EXPECT_TRUE(IsWindowUnicode(d.Window()));
+    for (HWND window : AllDescendants(d.Window()))
+        EXPECT_TRUE(IsWindowUnicode(window)) << Describe(window);
+
+    // Tab visits every control once, in the order of the table, and wraps.
+    const std::vector<DesignerControl>& controls = DesignerControls();
+    d.Reach(controls.front().Name);
+    for (std::size_t i = 1; i <= controls.size(); ++i) {
+        PressKey(VK_TAB);
+        const DesignerControl& next = controls[i % controls.size()];
+        app->WaitForFocus(d.Control(next.Name), next.Name);
+    }
+
+    const ComScope com;
+    for (const DesignerControl& control : controls) {
+        if (control.Spoken) {
+            EXPECT_EQ(SpokenName(d.Control(control.Name)), control.Spoken) << control.Name;
+        }
+        if (!control.AccessKey)
+            continue;
+        // Alt and the key: the focus goes there; a check box also turns over.
+        const bool box = std::string_view(control.ClassName) == "TCheckBox" && !control.InGroup;
+        const bool before = box && d.Checked(control.Name);
+        d.Reach(control.Name);
+        if (box) {
+            WaitFor(std::string(control.Name) + " to turn over", [&] { return d.Checked(control.Name) != before; });
+            d.Reach(control.Name);
+            WaitFor(std::string(control.Name) + " to turn back", [&] { return d.Checked(control.Name) == before; });
+        }
+    }
+}
+
+namespace {
+
+// A dialog with every kind of element, as the steps below compose it.
+TTaskDialogDesign ComposedDesign()
+{
+    TTaskDialogDesign d;
+    d.WindowTitle = u"Save changes";
+    d.MainInstruction = u"Save the changes to Report.txt?";
+    d.Content = u"Your changes are lost\nunless you save them.";
+    d.MainIcon = TTaskIcon::Warning;
+    d.CommonButtons = static_cast<unsigned>(TCommonButton::Cancel);
+    d.CustomButtons = {{u"Save", u"Keeps the changes"}, {u"Don't save", u"Loses them"}};
+    d.ButtonStyle = TCustomButtonStyle::CommandLinks;
+    d.DefaultButton = CustomButtonId(1);
+    d.RadioButtons = {u"Fast", u"Thorough"};
+    d.DefaultRadioButton = 1;
+    d.VerificationText = u"Do not ask again";
+    d.ExpandedInformation = u"Report.txt was changed at 10:04.";
+    d.ExpandedControlText = u"Hide details";
+    d.CollapsedControlText = u"Show details";
+    d.Footer = u"Made with Promptwright";
+    d.FooterIcon = TTaskIcon::Information;
+    return d;
+}
+
+void Compose(Designer& D)
+{
+    D.SetText("TitleEdit", "Save changes");
+    D.SetText("InstructionEdit", "Save the changes to Report.txt?");
+    D.SetText("ContentMemo", "Your changes are lost\r\nunless you save them.");
+    D.Choose("MainIconCombo", 2);
+    D.SetText("VerificationEdit", "Do not ask again");
+    D.SetText("FooterEdit", "Made with Promptwright");
+    D.Choose("FooterIconCombo", 1);
+    D.SetChecked("CancelBox", true);
+    D.SetText("CustomButtonsMemo", "Save|Keeps the changes\r\nDon't save|Loses them");
+    D.Choose("ButtonStyleCombo", 1);
+    D.Choose("DefaultButtonCombo", 2);  // (the first), Save, Don't save, Cancel
+    D.SetText("RadioButtonsMemo", "Fast\r\nThorough");
+    D.Choose("DefaultRadioCombo", 2);  // (none), Fast, Thorough
+    D.SetText("ExpandedMemo", "Report.txt was changed at 10:04.");
+    D.SetText("ExpandedCaptionEdit", "Hide details");
+    D.SetText("CollapsedCaptionEdit", "Show details");
+}
+
+}  // namespace
+
+TEST_F(DesignerTest, EachCommandShowsTheComposedDialogSaysWhatCameBackAndSelectsItsCode)
+{
+    Designer& d = Open();
+    Compose(d);
+    EXPECT_EQ(d.ButtonsProblem(), "");
+    EXPECT_EQ(d.OptionsProblem(), "");
+    EXPECT_EQ(d.TextsProblem(), "");
+
+    const TTaskDialogDesign design = ComposedDesign();
+    using TBuilder = TCodeLines (*)(const TTaskDialogDesign&);
+    const TBuilder builders[] = {BuildTaskDialogWin32Snippet, BuildTaskDialogDelphiSnippet,
+                                 BuildTaskDialogCppBuilderSnippet, BuildTaskDialogCSharpSnippet};
+    for (std::size_t i = 0; i < std::size(DesignerCommands); ++i) {
+        SCOPED_TRACE(DesignerCommands[i].Name);
+        const HWND dialog = d.Run(DesignerCommands[i]);
+        EXPECT_EQ(WindowText(dialog), "Save changes");
+        const std::vector<std::string> texts = DialogTexts(dialog);
+        for (const char* shown : {"Save the changes to Report.txt?", "Do not ask again", "Made with Promptwright"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+        // The first command also ticks the check box in the dialog.
+        const bool tick = i == 0;
+        if (tick) {
+            const HWND box = TaskDialogButton(dialog, "Do not ask again");
+            ASSERT_NE(box, nullptr);
+            ClickUntil(CentreOf(box), "the dialog's check box to be checked",
+                       [&] { return SendTo(box, BM_GETCHECK) == BST_CHECKED; });
+        }
+        const HWND save = TaskDialogButton(dialog, "Save");
+        ASSERT_NE(save, nullptr);
+        ClickUntil(CentreOf(save), "the dialog to close", [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+        d.WaitForCode();
+
+        TTaskDialogResult expected{CustomButtonId(0), RadioButtonId(1), tick, false};
+        EXPECT_EQ(d.Result(), Narrow(DescribeTaskDialogResult(design, expected)));
+        EXPECT_EQ(d.CopyCode(), PaneOf(builders[i](design)));
+    }
+}
+
+namespace {
+
+struct RejectedDesign {
+    const char* Name;
+    std::function<void(Designer&)> Compose;
+    std::string (Designer::*Beside)() const;  // where the designer says it
+    std::string Message;
+};
+
+std::string MessageOf(const std::function<void(TTaskDialogDesign&)>& Change)
+{
+    TTaskDialogDesign design;
+    Change(design);
+    const std::vector<TTaskDialogProblem> problems = ValidateTaskDialog(design);
+    return problems.empty() ? "(the engine takes it)" : problems.front().Message;
+}
+
+const unsigned Ok = static_cast<unsigned>(TCommonButton::Ok);
+
+std::vector<RejectedDesign> RejectedDesigns()
+{
+    return {
+        {"NoButtonAtAll", [](Designer&) {}, &Designer::ButtonsProblem, MessageOf([](TTaskDialogDesign&) {})},
+        {"CommandLinksWithoutCustomButtons",
+         [](Designer& D) {
+             D.SetChecked("OkBox", true);
+             D.Choose("ButtonStyleCombo", 1);
+         },
+         &Designer::ButtonsProblem,
+         MessageOf([](TTaskDialogDesign& d) {
+             d.CommonButtons = Ok;
+             d.ButtonStyle = TCustomButtonStyle::CommandLinks;
+         })},
+        {"NoteOnAPushButton",
+         [](Designer& D) { D.SetText("CustomButtonsMemo", "Save|Keeps the changes"); },
+         &Designer::ButtonsProblem, MessageOf([](TTaskDialogDesign& d) { d.CustomButtons = {{u"Save", u"Keeps the changes"}}; })},
+        {"TimeoutWithoutDefaultButton",
+         [](Designer& D) {
+             D.SetChecked("OkBox", true);
+             D.SetText("TimeoutEdit", "5");
+         },
+         &Designer::OptionsProblem,
+         MessageOf([](TTaskDialogDesign& d) {
+             d.CommonButtons = Ok;
+             d.TimeoutSeconds = 5;
+         })},
+        {"TimeoutThatIsNoNumber",
+         [](Designer& D) {
+             D.SetChecked("OkBox", true);
+             D.SetText("TimeoutEdit", "5s");
+         },
+         &Designer::OptionsProblem, "The time-out is a whole number of seconds from 0 to 86400 (0 or blank: none)."},
+        {"CheckedBoxWithoutText",
+         [](Designer& D) {
+             D.SetChecked("OkBox", true);
+             D.SetChecked("VerificationCheckedBox", true);
+         },
+         &Designer::TextsProblem,
+         MessageOf([](TTaskDialogDesign& d) {
+             d.CommonButtons = Ok;
+             d.VerificationChecked = true;
+         })},
+    };
+}
+
+}  // namespace
+
+TEST_F(DesignerTest, WhatWindowsWouldRejectIsSaidBesideTheControlsAndNeverShown)
+{
+    for (const RejectedDesign& rejected : RejectedDesigns()) {
+        SCOPED_TRACE(rejected.Name);
+        Designer& d = Open();
+        rejected.Compose(d);
+        WaitFor("the problem to be said beside the controls", [&] { return (d.*rejected.Beside)() == rejected.Message; });
+
+        // The command says why in a box of its own; no task dialog comes.
+        const HWND box = d.Run(DesignerCommands[0]);
+        const MessageBoxView view = ReadMessageBox(box);
+        EXPECT_EQ(view.Text, "The dialog cannot be shown as composed:\n\n" + rejected.Message +
+                                 "\n\nNothing was shown and the code is unchanged.");
+        PressBoxButton(view, IDOK);
+        EXPECT_EQ(WindowText(d.Control("CodeMemo")), "");
+        EXPECT_EQ(d.Result(), "");
+
+        d.Close();
+        EXPECT_EQ(app->CloseWithAltF4(), 0u);
+        designer.reset();
+        app.reset();
+    }
+}
+
+TEST_F(DesignerTest, TheTimeoutPressesTheDefaultButtonAndSaysSo)
+{
+    Designer& d = Open();
+    d.SetText("TitleEdit", "Going soon");
+    d.SetChecked("OkBox", true);
+    d.SetChecked("CancelBox", true);
+    d.Choose("DefaultButtonCombo", 1);  // (the first), OK, Cancel
+    d.SetText("TimeoutEdit", "2");
+    EXPECT_EQ(d.OptionsProblem(), "");
+
+    const HWND dialog = d.Run(DesignerCommands[0]);
+    const std::vector<std::string> texts = DialogTexts(dialog);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.starts_with("Closes by itself in "); }));
+    WaitFor("the dialog to close by itself", [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 30s);
+    d.WaitForCode();
+
+    TTaskDialogDesign design;
+    design.WindowTitle = u"Going soon";
+    design.CommonButtons = static_cast<unsigned>(TCommonButton::Ok) | TCommonButton::Cancel;
+    design.DefaultButton = IDOK;
+    design.TimeoutSeconds = 2;
+    EXPECT_EQ(d.Result(), Narrow(DescribeTaskDialogResult(design, {IDOK, 0, false, true})));
+    EXPECT_EQ(d.CopyCode(), PaneOf(BuildTaskDialogWin32Snippet(design)));
+}

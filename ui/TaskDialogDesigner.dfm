@@ -1,0 +1,534 @@
+object TaskDialogDesigner: TTaskDialogDesigner
+  BorderIcons = [biSystemMenu, biMinimize]
+  BorderStyle = bsSingle
+  Caption = 'Task Dialog Designer'
+  ClientHeight = 482
+  ClientWidth = 636
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  Icon.ResourceName = 'MAINICON'
+  Menu = DesignerMenu
+  Position = poScreenCenter
+  OnShow = FormShow
+  PixelsPerInch = 96
+  Scaled = True
+  TextHeight = 13
+  object TitleLabel: TLabel
+    Left = 8
+    Top = 8
+    Width = 200
+    Height = 13
+    Caption = '&Window title:'
+    FocusControl = TitleEdit
+  end
+  object TitleEdit: TEdit
+    Left = 8
+    Top = 22
+    Width = 200
+    Height = 21
+    TabOrder = 0
+    OnChange = DesignChange
+  end
+  object InstructionLabel: TLabel
+    Left = 8
+    Top = 48
+    Width = 200
+    Height = 13
+    Caption = 'Ma&in instruction:'
+    FocusControl = InstructionEdit
+  end
+  object InstructionEdit: TEdit
+    Left = 8
+    Top = 62
+    Width = 200
+    Height = 21
+    TabOrder = 1
+    OnChange = DesignChange
+  end
+  object ContentLabel: TLabel
+    Left = 8
+    Top = 88
+    Width = 200
+    Height = 13
+    Caption = 'Con&tent:'
+    FocusControl = ContentMemo
+  end
+  object ContentMemo: TMemo
+    Left = 8
+    Top = 102
+    Width = 200
+    Height = 70
+    ScrollBars = ssVertical
+    WordWrap = False
+    TabOrder = 2
+    OnChange = DesignChange
+  end
+  object MainIconLabel: TLabel
+    Left = 8
+    Top = 182
+    Width = 60
+    Height = 13
+    Caption = '&Main icon:'
+    FocusControl = MainIconCombo
+  end
+  object MainIconCombo: TComboBox
+    Left = 70
+    Top = 178
+    Width = 138
+    Height = 21
+    Style = csDropDownList
+    ItemIndex = 0
+    TabOrder = 3
+    OnChange = DesignChange
+    Items.Strings = (
+        'None'
+        'Information'
+        'Warning'
+        'Error'
+        'Shield')
+  end
+  object VerificationLabel: TLabel
+    Left = 8
+    Top = 208
+    Width = 200
+    Height = 13
+    Caption = '&Verification check box:'
+    FocusControl = VerificationEdit
+  end
+  object VerificationEdit: TEdit
+    Left = 8
+    Top = 222
+    Width = 200
+    Height = 21
+    TabOrder = 4
+    OnChange = DesignChange
+  end
+  object VerificationCheckedBox: TCheckBox
+    Left = 8
+    Top = 248
+    Width = 200
+    Height = 17
+    Caption = 'Chec&ked at first'
+    TabOrder = 5
+    OnClick = DesignChange
+  end
+  object FooterLabel: TLabel
+    Left = 8
+    Top = 272
+    Width = 200
+    Height = 13
+    Caption = '&Footer:'
+    FocusControl = FooterEdit
+  end
+  object FooterEdit: TEdit
+    Left = 8
+    Top = 286
+    Width = 200
+    Height = 21
+    TabOrder = 6
+    OnChange = DesignChange
+  end
+  object FooterIconLabel: TLabel
+    Left = 8
+    Top = 316
+    Width = 60
+    Height = 13
+    Caption = 'Footer ic&on:'
+    FocusControl = FooterIconCombo
+  end
+  object FooterIconCombo: TComboBox
+    Left = 70
+    Top = 312
+    Width = 138
+    Height = 21
+    Style = csDropDownList
+    ItemIndex = 0
+    TabOrder = 7
+    OnChange = DesignChange
+    Items.Strings = (
+        'None'
+        'Information'
+        'Warning'
+        'Error'
+        'Shield')
+  end
+  object LinksBox: TCheckBox
+    Left = 8
+    Top = 340
+    Width = 200
+    Height = 17
+    Caption = '&Links: <a href="..."> opens'
+    TabOrder = 8
+    OnClick = DesignChange
+  end
+  object TextsProblem: TLabel
+    Left = 8
+    Top = 362
+    Width = 200
+    Height = 26
+    Caption = ''
+    ShowAccelChar = False
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = 128
+    Font.Height = -11
+    Font.Name = 'MS Sans Serif'
+    Font.Style = []
+    ParentFont = False
+  end
+  object CommonButtonsGroup: TGroupBox
+    Left = 218
+    Top = 8
+    Width = 200
+    Height = 62
+    Caption = 'Common &buttons'
+    TabOrder = 9
+    object OkBox: TCheckBox
+      Left = 10
+      Top = 18
+      Width = 60
+      Height = 17
+      Caption = 'OK'
+      TabOrder = 0
+      OnClick = DesignChange
+    end
+    object YesBox: TCheckBox
+      Left = 74
+      Top = 18
+      Width = 60
+      Height = 17
+      Caption = 'Yes'
+      TabOrder = 1
+      OnClick = DesignChange
+    end
+    object NoBox: TCheckBox
+      Left = 138
+      Top = 18
+      Width = 60
+      Height = 17
+      Caption = 'No'
+      TabOrder = 2
+      OnClick = DesignChange
+    end
+    object CancelBox: TCheckBox
+      Left = 10
+      Top = 38
+      Width = 60
+      Height = 17
+      Caption = 'Cancel'
+      TabOrder = 3
+      OnClick = DesignChange
+    end
+    object RetryBox: TCheckBox
+      Left = 74
+      Top = 38
+      Width = 60
+      Height = 17
+      Caption = 'Retry'
+      TabOrder = 4
+      OnClick = DesignChange
+    end
+    object CloseBox: TCheckBox
+      Left = 138
+      Top = 38
+      Width = 60
+      Height = 17
+      Caption = 'Close'
+      TabOrder = 5
+      OnClick = DesignChange
+    end
+  end
+  object CustomButtonsLabel: TLabel
+    Left = 218
+    Top = 76
+    Width = 200
+    Height = 13
+    Caption = 'Cu&stom buttons (text|note):'
+    FocusControl = CustomButtonsMemo
+  end
+  object CustomButtonsMemo: TMemo
+    Left = 218
+    Top = 90
+    Width = 200
+    Height = 70
+    ScrollBars = ssVertical
+    WordWrap = False
+    TabOrder = 10
+    OnChange = DesignChange
+  end
+  object ButtonStyleLabel: TLabel
+    Left = 218
+    Top = 170
+    Width = 70
+    Height = 13
+    Caption = 'S&hown as:'
+    FocusControl = ButtonStyleCombo
+  end
+  object ButtonStyleCombo: TComboBox
+    Left = 290
+    Top = 166
+    Width = 128
+    Height = 21
+    Style = csDropDownList
+    ItemIndex = 0
+    TabOrder = 11
+    OnChange = DesignChange
+    Items.Strings = (
+        'Push buttons'
+        'Command links'
+        'Command links, no arrow')
+  end
+  object DefaultButtonLabel: TLabel
+    Left = 218
+    Top = 196
+    Width = 70
+    Height = 13
+    Caption = '&Default button:'
+    FocusControl = DefaultButtonCombo
+  end
+  object DefaultButtonCombo: TComboBox
+    Left = 290
+    Top = 192
+    Width = 128
+    Height = 21
+    Style = csDropDownList
+    ItemIndex = 0
+    TabOrder = 12
+    OnChange = DesignChange
+    Items.Strings = (
+        '(the first)')
+  end
+  object RadioButtonsLabel: TLabel
+    Left = 218
+    Top = 218
+    Width = 200
+    Height = 13
+    Caption = '&Radio buttons, one per line:'
+    FocusControl = RadioButtonsMemo
+  end
+  object RadioButtonsMemo: TMemo
+    Left = 218
+    Top = 232
+    Width = 200
+    Height = 56
+    ScrollBars = ssVertical
+    WordWrap = False
+    TabOrder = 13
+    OnChange = DesignChange
+  end
+  object DefaultRadioLabel: TLabel
+    Left = 218
+    Top = 298
+    Width = 70
+    Height = 13
+    Caption = 'Chos&en at first:'
+    FocusControl = DefaultRadioCombo
+  end
+  object DefaultRadioCombo: TComboBox
+    Left = 290
+    Top = 294
+    Width = 128
+    Height = 21
+    Style = csDropDownList
+    ItemIndex = 0
+    TabOrder = 14
+    OnChange = DesignChange
+    Items.Strings = (
+        '(none)')
+  end
+  object ButtonsProblem: TLabel
+    Left = 218
+    Top = 320
+    Width = 200
+    Height = 52
+    Caption = ''
+    ShowAccelChar = False
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = 128
+    Font.Height = -11
+    Font.Name = 'MS Sans Serif'
+    Font.Style = []
+    ParentFont = False
+  end
+  object ExpandedLabel: TLabel
+    Left = 428
+    Top = 8
+    Width = 200
+    Height = 13
+    Caption = 'E&xpanded information:'
+    FocusControl = ExpandedMemo
+  end
+  object ExpandedMemo: TMemo
+    Left = 428
+    Top = 22
+    Width = 200
+    Height = 56
+    ScrollBars = ssVertical
+    WordWrap = False
+    TabOrder = 15
+    OnChange = DesignChange
+  end
+  object ExpandedCaptionLabel: TLabel
+    Left = 428
+    Top = 88
+    Width = 90
+    Height = 13
+    Caption = 'C&aption unfolded:'
+    FocusControl = ExpandedCaptionEdit
+  end
+  object ExpandedCaptionEdit: TEdit
+    Left = 520
+    Top = 84
+    Width = 108
+    Height = 21
+    TabOrder = 16
+    OnChange = DesignChange
+  end
+  object CollapsedCaptionLabel: TLabel
+    Left = 428
+    Top = 114
+    Width = 90
+    Height = 13
+    Caption = 'Ca&ption folded:'
+    FocusControl = CollapsedCaptionEdit
+  end
+  object CollapsedCaptionEdit: TEdit
+    Left = 520
+    Top = 110
+    Width = 108
+    Height = 21
+    TabOrder = 17
+    OnChange = DesignChange
+  end
+  object ExpandedAtFirstBox: TCheckBox
+    Left = 428
+    Top = 136
+    Width = 200
+    Height = 17
+    Caption = 'U&nfolded at first'
+    TabOrder = 18
+    OnClick = DesignChange
+  end
+  object ExpandedPlaceLabel: TLabel
+    Left = 428
+    Top = 162
+    Width = 90
+    Height = 13
+    Caption = '&Unfolds in:'
+    FocusControl = ExpandedPlaceCombo
+  end
+  object ExpandedPlaceCombo: TComboBox
+    Left = 520
+    Top = 158
+    Width = 108
+    Height = 21
+    Style = csDropDownList
+    ItemIndex = 0
+    TabOrder = 19
+    OnChange = DesignChange
+    Items.Strings = (
+        'The content'
+        'The footer')
+  end
+  object TimeoutLabel: TLabel
+    Left = 428
+    Top = 188
+    Width = 140
+    Height = 13
+    Caption = 'Closes b&y itself after (s):'
+    FocusControl = TimeoutEdit
+  end
+  object TimeoutEdit: TEdit
+    Left = 578
+    Top = 184
+    Width = 50
+    Height = 21
+    TabOrder = 20
+    OnChange = DesignChange
+  end
+  object AllowCancellationBox: TCheckBox
+    Left = 428
+    Top = 210
+    Width = 200
+    Height = 17
+    Caption = 'Escape or the close box &quits it'
+    TabOrder = 21
+    OnClick = DesignChange
+  end
+  object RightToLeftBox: TCheckBox
+    Left = 428
+    Top = 232
+    Width = 200
+    Height = 17
+    Caption = 'Ri&ght-to-left reading order'
+    TabOrder = 22
+    OnClick = DesignChange
+  end
+  object OptionsProblem: TLabel
+    Left = 428
+    Top = 254
+    Width = 200
+    Height = 52
+    Caption = ''
+    ShowAccelChar = False
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = 128
+    Font.Height = -11
+    Font.Name = 'MS Sans Serif'
+    Font.Style = []
+    ParentFont = False
+  end
+  object ResultLabel: TLabel
+    Left = 428
+    Top = 310
+    Width = 200
+    Height = 62
+    Caption = ''
+    ShowAccelChar = False
+  end
+  object CodeLabel: TLabel
+    Left = 8
+    Top = 376
+    Width = 200
+    Height = 13
+    Caption = 'Code:'
+  end
+  object CodeMemo: TMemo
+    Left = 8
+    Top = 390
+    Width = 620
+    Height = 84
+    Color = 14155775
+    ReadOnly = True
+    ScrollBars = ssBoth
+    TabOrder = 23
+  end
+  object DesignerMenu: TMainMenu
+    object CodeMenu: TMenuItem
+      Caption = '&Code'
+      object CodeWin32Item: TMenuItem
+        Caption = 'Test and Code &Win32 API'
+        ShortCut = 116
+        OnClick = CodeWin32Click
+      end
+      object CodeDelphiItem: TMenuItem
+        Caption = 'Test and Code &Delphi'
+        ShortCut = 117
+        OnClick = CodeDelphiClick
+      end
+      object CodeCppBuilderItem: TMenuItem
+        Caption = 'Test and Code C++&Builder'
+        ShortCut = 118
+        OnClick = CodeCppBuilderClick
+      end
+      object CodeCSharpItem: TMenuItem
+        Caption = 'Test and Code C&#'
+        ShortCut = 119
+        OnClick = CodeCSharpClick
+      end
+    end
+  end
+end

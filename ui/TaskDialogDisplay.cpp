@@ -1,0 +1,179 @@
+#include "TaskDialogDisplay.h"
+
+#include "Forms.h"
+#include "LibraryFunctions.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring Wide(std::u16string_view Text)
+{
+    return {Text.begin(), Text.end()};
+}
+
+// Null for an empty text: the dialog then leaves the element out.
+PCWSTR TextOrNull(const std::wstring& Text)
+{
+    return Text.empty() ? nullptr : Text.c_str();
+}
+
+PCWSTR IconResource(TTaskIcon Icon)
+{
+    switch (Icon) {
+    case TTaskIcon::Information: return TD_INFORMATION_ICON;
+    case TTaskIcon::Warning: return TD_WARNING_ICON;
+    case TTaskIcon::Error: return TD_ERROR_ICON;
+    case TTaskIcon::Shield: return TD_SHIELD_ICON;
+    case TTaskIcon::None: break;
+    }
+    return nullptr;
+}
+
+using TTaskDialogIndirect = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+// Found at run time in the Common Controls 6 that the manifest asks for, so
+// that a program without them still starts and says why instead.
+TTaskDialogIndirect TaskDialogIndirectFunction()
+{
+    static const TTaskDialogIndirect function = [] {
+        TTaskDialogIndirect found = nullptr;
+        if (const HMODULE library = LoadLibraryW(L"comctl32.dll"))
+            FindLibraryFunction(library, "TaskDialogIndirect", found);
+        return found;
+    }();
+    if (!function)
+        throw Exception("Task dialogs need Common Controls 6, which this system does not give the program.");
+    return function;
+}
+
+// A link's address, opened as the shell opens it. The shell is loaded only
+// when a link is clicked: the program's start does not pay for it.
+void OpenAddress(HWND Dialog, PCWSTR Address)
+{
+    using TShellExecute = HINSTANCE(WINAPI*)(HWND, PCWSTR, PCWSTR, PCWSTR, PCWSTR, INT);
+    static const TShellExecute shellExecute = [] {
+        TShellExecute found = nullptr;
+        if (const HMODULE library = LoadLibraryW(L"shell32.dll"))
+            FindLibraryFunction(library, "ShellExecuteW", found);
+        return found;
+    }();
+    if (shellExecute)
+        shellExecute(Dialog, L"open", Address, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// The dialog's texts and arrays, kept alive while it is up, and what its
+// notifications change.
+struct TShownDialog {
+    const TTaskDialogDesign& Design;
+    std::wstring Title, Instruction, Content, Verification, Expanded, ExpandedControl, CollapsedControl, Footer;
+    std::vector<std::wstring> ButtonTexts, RadioTexts;
+    std::vector<TASKDIALOG_BUTTON> Buttons, Radios;
+    unsigned SecondsShown = 0;  // the countdown's last step shown
+    bool TimedOut = false;
+    std::exception_ptr Failure;
+
+    explicit TShownDialog(const TTaskDialogDesign& D)
+        : Design(D), Title(Wide(D.WindowTitle)), Instruction(Wide(D.MainInstruction)), Content(Wide(D.Content)),
+          Verification(Wide(D.VerificationText)), Expanded(Wide(D.ExpandedInformation)),
+          ExpandedControl(Wide(D.ExpandedControlText)), CollapsedControl(Wide(D.CollapsedControlText)),
+          Footer(Wide(FooterShown(D, D.TimeoutSeconds)))
+    {
+        for (const TCustomButton& button : D.CustomButtons)
+            ButtonTexts.push_back(Wide(CustomButtonCaption(D, button)));
+        for (const std::u16string& radio : D.RadioButtons)
+            RadioTexts.push_back(Wide(radio));
+        for (std::size_t i = 0; i < ButtonTexts.size(); ++i)
+            Buttons.push_back({CustomButtonId(i), ButtonTexts[i].c_str()});
+        for (std::size_t i = 0; i < RadioTexts.size(); ++i)
+            Radios.push_back({RadioButtonId(i), RadioTexts[i].c_str()});
+    }
+
+    void Notified(HWND Dialog, UINT Notification, WPARAM WParam, LPARAM LParam)
+    {
+        if (Notification == TDN_HYPERLINK_CLICKED) {
+            OpenAddress(Dialog, reinterpret_cast<PCWSTR>(LParam));
+        } else if (Notification == TDN_TIMER && Design.TimeoutSeconds != 0 && !TimedOut) {
+            const auto elapsed = static_cast<unsigned>(WParam / 1000);
+            if (elapsed >= Design.TimeoutSeconds) {
+                TimedOut = true;
+                SendMessageW(Dialog, TDM_CLICK_BUTTON, static_cast<WPARAM>(Design.DefaultButton), 0);
+            } else if (elapsed != SecondsShown) {
+                SecondsShown = elapsed;
+                const std::wstring footer = Wide(FooterShown(Design, Design.TimeoutSeconds - elapsed));
+                SendMessageW(Dialog, TDM_SET_ELEMENT_TEXT, TDE_FOOTER, reinterpret_cast<LPARAM>(footer.c_str()));
+            }
+        }
+    }
+};
+
+// The dialog's notifications enter the program here; what goes wrong is
+// kept and thrown again once the dialog is gone, never through Windows'
+// own frames.
+HRESULT CALLBACK TaskDialogNotified(HWND Dialog, UINT Notification, WPARAM WParam, LPARAM LParam, LONG_PTR Data)
+{
+    auto& shown = *reinterpret_cast<TShownDialog*>(Data);
+    try {
+        shown.Notified(Dialog, Notification, WParam, LParam);
+    } catch (...) {
+        if (!shown.Failure)
+            shown.Failure = std::current_exception();
+    }
+    return S_OK;
+}
+
+}  // namespace
+
+TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design)
+{
+    const TTaskDialogIndirect taskDialogIndirect = TaskDialogIndirectFunction();
+    TShownDialog shown(Design);
+
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hInstance = GetModuleHandleW(nullptr);
+    config.dwFlags = TaskDialogFlags(Design);
+    config.dwCommonButtons = Design.CommonButtons;
+    config.pszWindowTitle = TextOrNull(shown.Title);
+    config.pszMainIcon = IconResource(Design.MainIcon);
+    config.pszMainInstruction = TextOrNull(shown.Instruction);
+    config.pszContent = TextOrNull(shown.Content);
+    config.cButtons = static_cast<UINT>(shown.Buttons.size());
+    config.pButtons = shown.Buttons.empty() ? nullptr : shown.Buttons.data();
+    config.nDefaultButton = Design.DefaultButton;
+    config.cRadioButtons = static_cast<UINT>(shown.Radios.size());
+    config.pRadioButtons = shown.Radios.empty() ? nullptr : shown.Radios.data();
+    config.nDefaultRadioButton = Design.DefaultRadioButton >= 0 ? RadioButtonId(static_cast<std::size_t>(Design.DefaultRadioButton)) : 0;
+    config.pszVerificationText = TextOrNull(shown.Verification);
+    config.pszExpandedInformation = TextOrNull(shown.Expanded);
+    config.pszExpandedControlText = TextOrNull(shown.ExpandedControl);
+    config.pszCollapsedControlText = TextOrNull(shown.CollapsedControl);
+    config.pszFooterIcon = IconResource(Design.FooterIcon);
+    config.pszFooter = TextOrNull(shown.Footer);
+    config.pfCallback = TaskDialogNotified;
+    config.lpCallbackData = reinterpret_cast<LONG_PTR>(&shown);
+
+    TTaskDialogResult result;
+    BOOL checked = FALSE;
+    HRESULT outcome = E_FAIL;
+    Application->ShowModal([&](HWND Owner) {
+        config.hwndParent = Owner;
+        outcome = taskDialogIndirect(&config, &result.Button, &result.RadioButton, &checked);
+        return result.Button;
+    });
+    if (shown.Failure)
+        std::rethrow_exception(shown.Failure);
+    if (FAILED(outcome)) {
+        char code[16];
+        wsprintfA(code, "0x%08lX", static_cast<unsigned long>(outcome));
+        throw EOSError(std::string("Windows did not show the task dialog (HRESULT ") + code + ").");
+    }
+    result.VerificationChecked = checked != FALSE;
+    result.TimedOut = shown.TimedOut;
+    return result;
+}

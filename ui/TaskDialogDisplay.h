@@ -1,0 +1,11 @@
+// The test display of a composed task dialog: shown for real by Windows'
+// TaskDialogIndirect, modal over the program's windows.
+#pragma once
+
+#include "TaskDialog.h"
+
+// Shows the dialog as the design says, its links opened by the shell and its
+// time-out counted down in the footer, and returns what came back. The
+// design must break no rule (ValidateTaskDialog); the designer never sends
+// Windows one that does.
+TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design);
