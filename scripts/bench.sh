@@ -65,3 +65,8 @@ if [ -f "$bin/bench/CommandBench.exe" ]; then
     echo "== commands ($preset build under Wine)"
     "$wine_run" "$bin/bench/CommandBench.exe"
 fi
+
+if [ -f "$bin/bench/DesignerBench.exe" ]; then
+    echo "== the task dialog designer's command ($preset build under Wine)"
+    "$wine_run" "$bin/bench/DesignerBench.exe"
+fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Saves PNG pictures of Promptwright for people to look at: the window with
 # the help box, the window ready for work, a test display (question icon,
-# Yes No Cancel, third default), the window with a snippet selected and
-# the Buttons menu open.
+# Yes No Cancel, third default), the window with a snippet selected, the
+# Buttons menu open, and the task dialog designer: composed, its dialog
+# shown, its code.
 #   bash scripts/screenshots.sh [FOLDER [DOTS_AN_INCH]]
 # (default: build/screenshots, at 96 dots an inch). At another resolution the
 # Wine prefix is given it for the run and 96 again afterwards
@@ -28,7 +29,7 @@ if [ "$resolution" = 96 ]; then
 else
     "$root/scripts/at-resolution.sh" "$resolution" "${run[@]}"
 fi
-for picture in help window display snippet menu; do
+for picture in help window display snippet menu designer taskdialog designercode; do
     convert "$out/$picture.bmp" -trim "$out/$picture.png"
     rm -f "$out/$picture.bmp"
     echo "$out/$picture.png"

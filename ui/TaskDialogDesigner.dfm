@@ -2,7 +2,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   BorderIcons = [biSystemMenu, biMinimize]
   BorderStyle = bsSingle
   Caption = 'Task Dialog Designer'
-  ClientHeight = 482
+  ClientHeight = 520
   ClientWidth = 636
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -61,24 +61,24 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Left = 8
     Top = 102
     Width = 200
-    Height = 70
+    Height = 56
     ScrollBars = ssVertical
-    WordWrap = False
+    WordWrap = True
     TabOrder = 2
     OnChange = DesignChange
   end
   object MainIconLabel: TLabel
     Left = 8
-    Top = 182
-    Width = 60
+    Top = 168
+    Width = 80
     Height = 13
     Caption = '&Main icon:'
     FocusControl = MainIconCombo
   end
   object MainIconCombo: TComboBox
-    Left = 70
-    Top = 178
-    Width = 138
+    Left = 90
+    Top = 164
+    Width = 118
     Height = 21
     Style = csDropDownList
     ItemIndex = 0
@@ -93,7 +93,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object VerificationLabel: TLabel
     Left = 8
-    Top = 208
+    Top = 194
     Width = 200
     Height = 13
     Caption = '&Verification check box:'
@@ -101,7 +101,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object VerificationEdit: TEdit
     Left = 8
-    Top = 222
+    Top = 208
     Width = 200
     Height = 21
     TabOrder = 4
@@ -109,7 +109,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object VerificationCheckedBox: TCheckBox
     Left = 8
-    Top = 248
+    Top = 234
     Width = 200
     Height = 17
     Caption = 'Chec&ked at first'
@@ -118,7 +118,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object FooterLabel: TLabel
     Left = 8
-    Top = 272
+    Top = 258
     Width = 200
     Height = 13
     Caption = '&Footer:'
@@ -126,7 +126,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object FooterEdit: TEdit
     Left = 8
-    Top = 286
+    Top = 272
     Width = 200
     Height = 21
     TabOrder = 6
@@ -134,16 +134,16 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object FooterIconLabel: TLabel
     Left = 8
-    Top = 316
-    Width = 60
+    Top = 302
+    Width = 80
     Height = 13
     Caption = 'Footer ic&on:'
     FocusControl = FooterIconCombo
   end
   object FooterIconCombo: TComboBox
-    Left = 70
-    Top = 312
-    Width = 138
+    Left = 90
+    Top = 298
+    Width = 118
     Height = 21
     Style = csDropDownList
     ItemIndex = 0
@@ -158,16 +158,16 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object LinksBox: TCheckBox
     Left = 8
-    Top = 340
+    Top = 326
     Width = 200
     Height = 17
-    Caption = '&Links: <a href="..."> opens'
+    Caption = '&Links (<a href="...">text</a>)'
     TabOrder = 8
     OnClick = DesignChange
   end
   object TextsProblem: TLabel
     Left = 8
-    Top = 362
+    Top = 348
     Width = 200
     Height = 26
     Caption = ''
@@ -261,16 +261,16 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object ButtonStyleLabel: TLabel
     Left = 218
-    Top = 170
-    Width = 70
+    Top = 166
+    Width = 200
     Height = 13
     Caption = 'S&hown as:'
     FocusControl = ButtonStyleCombo
   end
   object ButtonStyleCombo: TComboBox
-    Left = 290
-    Top = 166
-    Width = 128
+    Left = 218
+    Top = 180
+    Width = 200
     Height = 21
     Style = csDropDownList
     ItemIndex = 0
@@ -283,16 +283,16 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object DefaultButtonLabel: TLabel
     Left = 218
-    Top = 196
-    Width = 70
+    Top = 206
+    Width = 200
     Height = 13
     Caption = '&Default button:'
     FocusControl = DefaultButtonCombo
   end
   object DefaultButtonCombo: TComboBox
-    Left = 290
-    Top = 192
-    Width = 128
+    Left = 218
+    Top = 220
+    Width = 200
     Height = 21
     Style = csDropDownList
     ItemIndex = 0
@@ -303,7 +303,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object RadioButtonsLabel: TLabel
     Left = 218
-    Top = 218
+    Top = 246
     Width = 200
     Height = 13
     Caption = '&Radio buttons, one per line:'
@@ -311,9 +311,9 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object RadioButtonsMemo: TMemo
     Left = 218
-    Top = 232
+    Top = 260
     Width = 200
-    Height = 56
+    Height = 44
     ScrollBars = ssVertical
     WordWrap = False
     TabOrder = 13
@@ -321,16 +321,16 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object DefaultRadioLabel: TLabel
     Left = 218
-    Top = 298
-    Width = 70
+    Top = 310
+    Width = 200
     Height = 13
     Caption = 'Chos&en at first:'
     FocusControl = DefaultRadioCombo
   end
   object DefaultRadioCombo: TComboBox
-    Left = 290
-    Top = 294
-    Width = 128
+    Left = 218
+    Top = 324
+    Width = 200
     Height = 21
     Style = csDropDownList
     ItemIndex = 0
@@ -341,9 +341,9 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object ButtonsProblem: TLabel
     Left = 218
-    Top = 320
+    Top = 350
     Width = 200
-    Height = 52
+    Height = 26
     Caption = ''
     ShowAccelChar = False
     Font.Charset = DEFAULT_CHARSET
@@ -367,45 +367,45 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Width = 200
     Height = 56
     ScrollBars = ssVertical
-    WordWrap = False
+    WordWrap = True
     TabOrder = 15
     OnChange = DesignChange
   end
   object ExpandedCaptionLabel: TLabel
     Left = 428
-    Top = 88
-    Width = 90
+    Top = 84
+    Width = 200
     Height = 13
-    Caption = 'C&aption unfolded:'
+    Caption = 'C&aption while unfolded:'
     FocusControl = ExpandedCaptionEdit
   end
   object ExpandedCaptionEdit: TEdit
-    Left = 520
-    Top = 84
-    Width = 108
+    Left = 428
+    Top = 98
+    Width = 200
     Height = 21
     TabOrder = 16
     OnChange = DesignChange
   end
   object CollapsedCaptionLabel: TLabel
     Left = 428
-    Top = 114
-    Width = 90
+    Top = 124
+    Width = 200
     Height = 13
-    Caption = 'Ca&ption folded:'
+    Caption = 'Ca&ption while folded:'
     FocusControl = CollapsedCaptionEdit
   end
   object CollapsedCaptionEdit: TEdit
-    Left = 520
-    Top = 110
-    Width = 108
+    Left = 428
+    Top = 138
+    Width = 200
     Height = 21
     TabOrder = 17
     OnChange = DesignChange
   end
   object ExpandedAtFirstBox: TCheckBox
     Left = 428
-    Top = 136
+    Top = 164
     Width = 200
     Height = 17
     Caption = 'U&nfolded at first'
@@ -414,16 +414,16 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object ExpandedPlaceLabel: TLabel
     Left = 428
-    Top = 162
-    Width = 90
+    Top = 190
+    Width = 96
     Height = 13
     Caption = '&Unfolds in:'
     FocusControl = ExpandedPlaceCombo
   end
   object ExpandedPlaceCombo: TComboBox
-    Left = 520
-    Top = 158
-    Width = 108
+    Left = 526
+    Top = 186
+    Width = 102
     Height = 21
     Style = csDropDownList
     ItemIndex = 0
@@ -435,7 +435,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object TimeoutLabel: TLabel
     Left = 428
-    Top = 188
+    Top = 216
     Width = 140
     Height = 13
     Caption = 'Closes b&y itself after (s):'
@@ -443,7 +443,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object TimeoutEdit: TEdit
     Left = 578
-    Top = 184
+    Top = 212
     Width = 50
     Height = 21
     TabOrder = 20
@@ -451,7 +451,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object AllowCancellationBox: TCheckBox
     Left = 428
-    Top = 210
+    Top = 238
     Width = 200
     Height = 17
     Caption = 'Escape or the close box &quits it'
@@ -460,7 +460,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object RightToLeftBox: TCheckBox
     Left = 428
-    Top = 232
+    Top = 260
     Width = 200
     Height = 17
     Caption = 'Ri&ght-to-left reading order'
@@ -469,9 +469,9 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object OptionsProblem: TLabel
     Left = 428
-    Top = 254
+    Top = 282
     Width = 200
-    Height = 52
+    Height = 26
     Caption = ''
     ShowAccelChar = False
     Font.Charset = DEFAULT_CHARSET
@@ -483,24 +483,24 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object ResultLabel: TLabel
     Left = 428
-    Top = 310
+    Top = 312
     Width = 200
-    Height = 62
+    Height = 64
     Caption = ''
     ShowAccelChar = False
   end
   object CodeLabel: TLabel
     Left = 8
-    Top = 376
+    Top = 380
     Width = 200
     Height = 13
     Caption = 'Code:'
   end
   object CodeMemo: TMemo
     Left = 8
-    Top = 390
+    Top = 394
     Width = 620
-    Height = 84
+    Height = 118
     Color = 14155775
     ReadOnly = True
     ScrollBars = ssBoth
@@ -509,11 +509,6 @@ object TaskDialogDesigner: TTaskDialogDesigner
   object DesignerMenu: TMainMenu
     object CodeMenu: TMenuItem
       Caption = '&Code'
-      object CodeWin32Item: TMenuItem
-        Caption = 'Test and Code &Win32 API'
-        ShortCut = 116
-        OnClick = CodeWin32Click
-      end
       object CodeDelphiItem: TMenuItem
         Caption = 'Test and Code &Delphi'
         ShortCut = 117
@@ -524,9 +519,14 @@ object TaskDialogDesigner: TTaskDialogDesigner
         ShortCut = 118
         OnClick = CodeCppBuilderClick
       end
+      object CodeWin32Item: TMenuItem
+        Caption = 'Test and Code &Win32 API'
+        ShortCut = 119
+        OnClick = CodeWin32Click
+      end
       object CodeCSharpItem: TMenuItem
         Caption = 'Test and Code C&#'
-        ShortCut = 119
+        ShortCut = 120
         OnClick = CodeCSharpClick
       end
     end

@@ -15,6 +15,7 @@
 namespace {
 
 using R = TTaskDialogRule;
+constexpr int IdCancel = 2;
 
 // A dialog that breaks no rule: two custom buttons, Cancel, the first custom
 // one default.
@@ -250,6 +251,38 @@ TEST(TaskDialogCountdown, FooterThenTheSecondsLeft)
     EXPECT_EQ(FooterShown(d, 7), u"Footer\nCloses by itself in 7 s");
     d.TimeoutSeconds = 0;
     EXPECT_EQ(FooterShown(d, 7), u"Footer");
+}
+
+// What the designer says came back, for each kind of answer.
+TEST(TaskDialogResult, SaysTheButtonByWordsAndNameAndOnlyTheElementsTheDialogHas)
+{
+    TTaskDialogDesign plain = SaveDialog();
+    TTaskDialogDesign full = SaveDialog();
+    full.RadioButtons = {u"Fast", u"Thorough"};
+    full.VerificationText = u"Do not ask again";
+    full.TimeoutSeconds = 5;
+    TTaskDialogDesign escapable = SaveDialog();
+    escapable.CommonButtons = 0;
+    escapable.AllowCancellation = true;
+    struct Case {
+        const char* Name;
+        const TTaskDialogDesign& Design;
+        TTaskDialogResult Result;
+        std::u16string Said;
+    };
+    const Case cases[] = {
+        {"custom button", plain, {101, 0, false, false}, u"Button: Don't save (ID_DONT_SAVE)"},
+        {"common button", plain, {IdCancel, 0, false, false}, u"Button: Cancel (IDCANCEL)"},
+        {"escape without a Cancel button", escapable, {IdCancel, 0, false, false},
+         u"Button: Escape or the close box (IDCANCEL)"},
+        {"every element", full, {100, 201, true, false},
+         u"Button: Save (ID_SAVE)\nRadio button: Thorough (IDR_THOROUGH)\nCheck box: checked\nClosed before the time-out"},
+        {"no radio chosen, the time-out", full, {100, 0, false, true},
+         u"Button: Save (ID_SAVE)\nRadio button: none chosen\nCheck box: not checked\nClosed by the time-out"},
+        {"an ID the design lacks", plain, {42, 0, false, false}, u"Button: ? (42)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DescribeTaskDialogResult(c.Design, c.Result), c.Said) << c.Name;
 }
 
 bool Holds(const TCodeLines& Lines, const std::string& Line)

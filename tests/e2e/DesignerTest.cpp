@@ -5,6 +5,7 @@
 // explained and never shown, and the time-out closing the dialog by itself.
 #include "AccessibleClient.h"
 #include "DesignerWindow.h"
+#include "MenuReader.h"
 #include "PromptwrightTest.h"
 
 #include "TaskDialog.h"
@@ -77,6 +78,17 @@ TEST_F(DesignerTest, OpensByItsKeyAsUnicodeWindowsReachedByTabAndAccessKeysAndNa
     for (HWND window : AllDescendants(d.Window()))
         EXPECT_TRUE(IsWindowUnicode(window)) << Describe(window);
 
+    const ComScope com;
+    // Its commands, with the keys of the main window's for the same languages.
+    std::vector<std::pair<std::string, std::string>> commands;
+    const std::vector<MenuItemReading> bar = ReadMenuBar(d.Window());
+    for (const MenuItemReading& item : FindMenuItem(bar, "Code").Items)
+        commands.emplace_back(item.Name, item.ShortCut);
+    EXPECT_EQ(commands, (std::vector<std::pair<std::string, std::string>>{{"Test and Code Delphi", "F6"},
+                                                                        {"Test and Code C++Builder", "F7"},
+                                                                        {"Test and Code Win32 API", "F8"},
+                                                                        {"Test and Code C#", "F9"}}));
+
     // Tab visits every control once, in the order of the table, and wraps.
     const std::vector<DesignerControl>& controls = DesignerControls();
     d.Reach(controls.front().Name);
@@ -86,7 +98,6 @@ TEST_F(DesignerTest, OpensByItsKeyAsUnicodeWindowsReachedByTabAndAccessKeysAndNa
         app->WaitForFocus(d.Control(next.Name), next.Name);
     }
 
-    const ComScope com;
     for (const DesignerControl& control : controls) {
         if (control.Spoken) {
             EXPECT_EQ(SpokenName(d.Control(control.Name)), control.Spoken) << control.Name;
@@ -105,65 +116,19 @@ TEST_F(DesignerTest, OpensByItsKeyAsUnicodeWindowsReachedByTabAndAccessKeysAndNa
     }
 }
 
-namespace {
-
-// A dialog with every kind of element, as the steps below compose it.
-TTaskDialogDesign ComposedDesign()
-{
-    TTaskDialogDesign d;
-    d.WindowTitle = u"Save changes";
-    d.MainInstruction = u"Save the changes to Report.txt?";
-    d.Content = u"Your changes are lost\nunless you save them.";
-    d.MainIcon = TTaskIcon::Warning;
-    d.CommonButtons = static_cast<unsigned>(TCommonButton::Cancel);
-    d.CustomButtons = {{u"Save", u"Keeps the changes"}, {u"Don't save", u"Loses them"}};
-    d.ButtonStyle = TCustomButtonStyle::CommandLinks;
-    d.DefaultButton = CustomButtonId(1);
-    d.RadioButtons = {u"Fast", u"Thorough"};
-    d.DefaultRadioButton = 1;
-    d.VerificationText = u"Do not ask again";
-    d.ExpandedInformation = u"Report.txt was changed at 10:04.";
-    d.ExpandedControlText = u"Hide details";
-    d.CollapsedControlText = u"Show details";
-    d.Footer = u"Made with Promptwright";
-    d.FooterIcon = TTaskIcon::Information;
-    return d;
-}
-
-void Compose(Designer& D)
-{
-    D.SetText("TitleEdit", "Save changes");
-    D.SetText("InstructionEdit", "Save the changes to Report.txt?");
-    D.SetText("ContentMemo", "Your changes are lost\r\nunless you save them.");
-    D.Choose("MainIconCombo", 2);
-    D.SetText("VerificationEdit", "Do not ask again");
-    D.SetText("FooterEdit", "Made with Promptwright");
-    D.Choose("FooterIconCombo", 1);
-    D.SetChecked("CancelBox", true);
-    D.SetText("CustomButtonsMemo", "Save|Keeps the changes\r\nDon't save|Loses them");
-    D.Choose("ButtonStyleCombo", 1);
-    D.Choose("DefaultButtonCombo", 2);  // (the first), Save, Don't save, Cancel
-    D.SetText("RadioButtonsMemo", "Fast\r\nThorough");
-    D.Choose("DefaultRadioCombo", 2);  // (none), Fast, Thorough
-    D.SetText("ExpandedMemo", "Report.txt was changed at 10:04.");
-    D.SetText("ExpandedCaptionEdit", "Hide details");
-    D.SetText("CollapsedCaptionEdit", "Show details");
-}
-
-}  // namespace
 
 TEST_F(DesignerTest, EachCommandShowsTheComposedDialogSaysWhatCameBackAndSelectsItsCode)
 {
     Designer& d = Open();
-    Compose(d);
+    ComposeExample(d);
     EXPECT_EQ(d.ButtonsProblem(), "");
     EXPECT_EQ(d.OptionsProblem(), "");
     EXPECT_EQ(d.TextsProblem(), "");
 
-    const TTaskDialogDesign design = ComposedDesign();
+    const TTaskDialogDesign design = ExampleDesign();
     using TBuilder = TCodeLines (*)(const TTaskDialogDesign&);
-    const TBuilder builders[] = {BuildTaskDialogWin32Snippet, BuildTaskDialogDelphiSnippet,
-                                 BuildTaskDialogCppBuilderSnippet, BuildTaskDialogCSharpSnippet};
+    const TBuilder builders[] = {BuildTaskDialogDelphiSnippet, BuildTaskDialogCppBuilderSnippet,
+                                 BuildTaskDialogWin32Snippet, BuildTaskDialogCSharpSnippet};
     for (std::size_t i = 0; i < std::size(DesignerCommands); ++i) {
         SCOPED_TRACE(DesignerCommands[i].Name);
         const HWND dialog = d.Run(DesignerCommands[i]);
@@ -266,7 +231,7 @@ TEST_F(DesignerTest, WhatWindowsWouldRejectIsSaidBesideTheControlsAndNeverShown)
         WaitFor("the problem to be said beside the controls", [&] { return (d.*rejected.Beside)() == rejected.Message; });
 
         // The command says why in a box of its own; no task dialog comes.
-        const HWND box = d.Run(DesignerCommands[0]);
+        const HWND box = d.Run(Win32Command);
         const MessageBoxView view = ReadMessageBox(box);
         EXPECT_EQ(view.Text, "The dialog cannot be shown as composed:\n\n" + rejected.Message +
                                  "\n\nNothing was shown and the code is unchanged.");
@@ -291,7 +256,7 @@ TEST_F(DesignerTest, TheTimeoutPressesTheDefaultButtonAndSaysSo)
     d.SetText("TimeoutEdit", "2");
     EXPECT_EQ(d.OptionsProblem(), "");
 
-    const HWND dialog = d.Run(DesignerCommands[0]);
+    const HWND dialog = d.Run(Win32Command);
     const std::vector<std::string> texts = DialogTexts(dialog);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                             [](const std::string& t) { return t.starts_with("Closes by itself in "); }));

@@ -11,12 +11,12 @@ const std::vector<DesignerControl>& DesignerControls()
         {"TitleEdit", "TEdit", {8, 22}, 'W', "Window title"},
         {"InstructionEdit", "TEdit", {8, 62}, 'I', "Main instruction"},
         {"ContentMemo", "TMemo", {8, 102}, 'T', "Content"},
-        {"MainIconCombo", "TComboBox", {70, 178}, 'M', "Main icon"},
-        {"VerificationEdit", "TEdit", {8, 222}, 'V', "Verification check box"},
-        {"VerificationCheckedBox", "TCheckBox", {8, 248}, 'K', "Checked at first"},
-        {"FooterEdit", "TEdit", {8, 286}, 'F', "Footer"},
-        {"FooterIconCombo", "TComboBox", {70, 312}, 'O', "Footer icon"},
-        {"LinksBox", "TCheckBox", {8, 340}, 'L', "Links: <a href=\"...\"> opens"},
+        {"MainIconCombo", "TComboBox", {90, 164}, 'M', "Main icon"},
+        {"VerificationEdit", "TEdit", {8, 208}, 'V', "Verification check box"},
+        {"VerificationCheckedBox", "TCheckBox", {8, 234}, 'K', "Checked at first"},
+        {"FooterEdit", "TEdit", {8, 272}, 'F', "Footer"},
+        {"FooterIconCombo", "TComboBox", {90, 298}, 'O', "Footer icon"},
+        {"LinksBox", "TCheckBox", {8, 326}, 'L', "Links (<a href=\"...\">text</a>)"},
         {"OkBox", "TCheckBox", {10, 18}, 'B', "OK", true},
         {"YesBox", "TCheckBox", {74, 18}, 0, "Yes", true},
         {"NoBox", "TCheckBox", {138, 18}, 0, "No", true},
@@ -24,19 +24,19 @@ const std::vector<DesignerControl>& DesignerControls()
         {"RetryBox", "TCheckBox", {74, 38}, 0, "Retry", true},
         {"CloseBox", "TCheckBox", {138, 38}, 0, "Close", true},
         {"CustomButtonsMemo", "TMemo", {218, 90}, 'S', "Custom buttons (text|note)"},
-        {"ButtonStyleCombo", "TComboBox", {290, 166}, 'H', "Shown as"},
-        {"DefaultButtonCombo", "TComboBox", {290, 192}, 'D', "Default button"},
-        {"RadioButtonsMemo", "TMemo", {218, 232}, 'R', "Radio buttons, one per line"},
-        {"DefaultRadioCombo", "TComboBox", {290, 294}, 'E', "Chosen at first"},
+        {"ButtonStyleCombo", "TComboBox", {218, 180}, 'H', "Shown as"},
+        {"DefaultButtonCombo", "TComboBox", {218, 220}, 'D', "Default button"},
+        {"RadioButtonsMemo", "TMemo", {218, 260}, 'R', "Radio buttons, one per line"},
+        {"DefaultRadioCombo", "TComboBox", {218, 324}, 'E', "Chosen at first"},
         {"ExpandedMemo", "TMemo", {428, 22}, 'X', "Expanded information"},
-        {"ExpandedCaptionEdit", "TEdit", {520, 84}, 'A', "Caption unfolded"},
-        {"CollapsedCaptionEdit", "TEdit", {520, 110}, 'P', "Caption folded"},
-        {"ExpandedAtFirstBox", "TCheckBox", {428, 136}, 'N', "Unfolded at first"},
-        {"ExpandedPlaceCombo", "TComboBox", {520, 158}, 'U', "Unfolds in"},
-        {"TimeoutEdit", "TEdit", {578, 184}, 'Y', "Closes by itself after (s)"},
-        {"AllowCancellationBox", "TCheckBox", {428, 210}, 'Q', "Escape or the close box quits it"},
-        {"RightToLeftBox", "TCheckBox", {428, 232}, 'G', "Right-to-left reading order"},
-        {"CodeMemo", "TMemo", {8, 390}, 0, nullptr},
+        {"ExpandedCaptionEdit", "TEdit", {428, 98}, 'A', "Caption while unfolded"},
+        {"CollapsedCaptionEdit", "TEdit", {428, 138}, 'P', "Caption while folded"},
+        {"ExpandedAtFirstBox", "TCheckBox", {428, 164}, 'N', "Unfolded at first"},
+        {"ExpandedPlaceCombo", "TComboBox", {526, 186}, 'U', "Unfolds in"},
+        {"TimeoutEdit", "TEdit", {578, 212}, 'Y', "Closes by itself after (s)"},
+        {"AllowCancellationBox", "TCheckBox", {428, 238}, 'Q', "Escape or the close box quits it"},
+        {"RightToLeftBox", "TCheckBox", {428, 260}, 'G', "Right-to-left reading order"},
+        {"CodeMemo", "TMemo", {8, 394}, 0, nullptr},
     };
     return controls;
 }
@@ -152,6 +152,50 @@ std::string Designer::CopyCode()
 {
     return CopyThroughClipboard([] { PressKey('C', {VK_CONTROL}); });
 }
+
+// A dialog with every kind of element but links and a time-out.
+TTaskDialogDesign ExampleDesign()
+{
+    TTaskDialogDesign d;
+    d.WindowTitle = u"Save changes";
+    d.MainInstruction = u"Save the changes to Report.txt?";
+    d.Content = u"Your changes are lost\nunless you save them.";
+    d.MainIcon = TTaskIcon::Warning;
+    d.CommonButtons = static_cast<unsigned>(TCommonButton::Cancel);
+    d.CustomButtons = {{u"Save", u"Keeps the changes"}, {u"Don't save", u"Loses them"}};
+    d.ButtonStyle = TCustomButtonStyle::CommandLinks;
+    d.DefaultButton = CustomButtonId(1);
+    d.RadioButtons = {u"Fast", u"Thorough"};
+    d.DefaultRadioButton = 1;
+    d.VerificationText = u"Do not ask again";
+    d.ExpandedInformation = u"Report.txt was changed at 10:04.";
+    d.ExpandedControlText = u"Hide details";
+    d.CollapsedControlText = u"Show details";
+    d.Footer = u"Made with Promptwright";
+    d.FooterIcon = TTaskIcon::Information;
+    return d;
+}
+
+void ComposeExample(Designer& D)
+{
+    D.SetText("TitleEdit", "Save changes");
+    D.SetText("InstructionEdit", "Save the changes to Report.txt?");
+    D.SetText("ContentMemo", "Your changes are lost\r\nunless you save them.");
+    D.Choose("MainIconCombo", 2);
+    D.SetText("VerificationEdit", "Do not ask again");
+    D.SetText("FooterEdit", "Made with Promptwright");
+    D.Choose("FooterIconCombo", 1);
+    D.SetChecked("CancelBox", true);
+    D.SetText("CustomButtonsMemo", "Save|Keeps the changes\r\nDon't save|Loses them");
+    D.Choose("ButtonStyleCombo", 1);
+    D.Choose("DefaultButtonCombo", 2);  // (the first), Save, Don't save, Cancel
+    D.SetText("RadioButtonsMemo", "Fast\r\nThorough");
+    D.Choose("DefaultRadioCombo", 2);  // (none), Fast, Thorough
+    D.SetText("ExpandedMemo", "Report.txt was changed at 10:04.");
+    D.SetText("ExpandedCaptionEdit", "Hide details");
+    D.SetText("CollapsedCaptionEdit", "Show details");
+}
+
 
 HWND TaskDialogButton(HWND Dialog, const std::string& Words)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PromptwrightWindow.h"
+#include "TaskDialog.h"
 
 #include <string>
 #include <string_view>
@@ -22,14 +23,15 @@ struct DesignerControl {
 const std::vector<DesignerControl>& DesignerControls();
 const DesignerControl& DesignerControlNamed(std::string_view Name);
 
-// Windows' names of a task dialog's result and of the keys that run the
-// commands.
+// The designer's commands and their keys.
 struct DesignerCommand {
     const char* Name;
     WORD Key;  // F5...F8
 };
+// The keys of the main window's commands for the same languages.
 inline constexpr DesignerCommand DesignerCommands[] = {
-    {"Win32", VK_F5}, {"Delphi", VK_F6}, {"C++Builder", VK_F7}, {"C#", VK_F8}};
+    {"Delphi", VK_F6}, {"C++Builder", VK_F7}, {"Win32", VK_F8}, {"C#", VK_F9}};
+inline constexpr const DesignerCommand& Win32Command = DesignerCommands[2];
 
 class Designer {
 public:
@@ -41,10 +43,10 @@ public:
     HWND Control(std::string_view Name) const;
     // A label's text: the problems said beside the controls, the result.
     std::string LabelText(POINT Place) const;
-    std::string TextsProblem() const { return LabelText({8, 362}); }
-    std::string ButtonsProblem() const { return LabelText({218, 320}); }
-    std::string OptionsProblem() const { return LabelText({428, 254}); }
-    std::string Result() const { return LabelText({428, 310}); }
+    std::string TextsProblem() const { return LabelText({8, 348}); }
+    std::string ButtonsProblem() const { return LabelText({218, 350}); }
+    std::string OptionsProblem() const { return LabelText({428, 282}); }
+    std::string Result() const { return LabelText({428, 312}); }
 
     // Takes the focus to a control with Alt and its access key.
     void Reach(std::string_view Name);
@@ -74,6 +76,11 @@ private:
     Promptwright& app_;
     HWND window_ = nullptr;
 };
+
+// An example with every kind of element but links and a time-out: the
+// design, and the steps that compose it in a designer just opened.
+TTaskDialogDesign ExampleDesign();
+void ComposeExample(Designer& D);
 
 // The text of the task dialog's button that shows these words (its note,
 // when it has one, follows on a line of its own), or null.

@@ -4,7 +4,7 @@
 // resolution / 96, within a pixel; fonts are scaled, so no caption is cut off;
 // each icon button draws the glyph picture drawn for that scale.
 //   e2e_resolution_tests --resolution=N   (N: the resolution the prefix has)
-#include "PromptwrightWindow.h"
+#include "DesignerWindow.h"
 
 #include "FormText.h"
 #include "SysUtils.h"
@@ -32,16 +32,25 @@ int Scaled(int DesignValue)
     return MulDiv(DesignValue, Resolution, 96);
 }
 
+TFormObject ReadDescription(const std::string& Path)
+{
+    std::ifstream file(WindowsPath(Path), std::ios::binary);
+    if (!file)
+        throw DriverError("cannot read " + Path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseFormText(text.str());
+}
+
 const TFormObject& Description()
 {
-    static const TFormObject form = [] {
-        std::ifstream file(WindowsPath(PROMPTWRIGHT_FORM_DESCRIPTION), std::ios::binary);
-        if (!file)
-            throw DriverError("cannot read " PROMPTWRIGHT_FORM_DESCRIPTION);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return ParseFormText(text.str());
-    }();
+    static const TFormObject form = ReadDescription(PROMPTWRIGHT_FORM_DESCRIPTION);
+    return form;
+}
+
+const TFormObject& DesignerDescription()
+{
+    static const TFormObject form = ReadDescription(PROMPTWRIGHT_DESIGNER_DESCRIPTION);
     return form;
 }
 
@@ -87,10 +96,10 @@ protected:
     // Each control of the description, matched to the child window of its
     // parent's window that has its class, its scaled place and its scaled
     // size, each within a pixel; a control without such a window fails.
-    static std::vector<FoundControl> MatchControls()
+    static std::vector<FoundControl> MatchControls(const TFormObject& Form = Description(), HWND Window = nullptr)
     {
         std::vector<FoundControl> found;
-        Match(Description(), app->Form(), IntProperty(Description(), "Font.Height"), IsBold(Description()), found);
+        Match(Form, Window ? Window : app->Form(), IntProperty(Form, "Font.Height"), IsBold(Form), found);
         return found;
     }
 
@@ -114,6 +123,8 @@ private:
                 continue;
             const RECT want{Scaled(IntProperty(child, "Left")), Scaled(IntProperty(child, "Top")),
                             Scaled(IntProperty(child, "Width")), Scaled(IntProperty(child, "Height"))};
+            // A drop-down list is as high as its font makes the closed box.
+            const bool fontHigh = child.ClassName == "TComboBox";
             HWND match = nullptr;
             std::string seen;
             for (HWND window : ChildWindows(ParentWindow, child.ClassName)) {
@@ -121,7 +132,7 @@ private:
                 const RECT rect = ScreenRectOf(window);
                 const int width = rect.right - rect.left, height = rect.bottom - rect.top;
                 if (std::abs(place.x - want.left) <= 1 && std::abs(place.y - want.top) <= 1 &&
-                    std::abs(width - want.right) <= 1 && std::abs(height - want.bottom) <= 1)
+                    std::abs(width - want.right) <= 1 && (fontHigh || std::abs(height - want.bottom) <= 1))
                     match = window;
                 seen += " (" + std::to_string(place.x) + "," + std::to_string(place.y) + " " + std::to_string(width) +
                         "x" + std::to_string(height) + ")";
@@ -254,6 +265,41 @@ TEST_F(AtResolution, EveryCaptionFitsItsControlInTheScaledFont)
         EXPECT_LT(ink.right, search.right) << "the text runs into the right edge";
     }
     EXPECT_GT(captions, 0);
+}
+
+// The designer, opened from the main window: its client size and every
+// control at the design's place and size scaled; each caption of a label or
+// check box as wide as the scaled font makes it fits the room beside the box.
+TEST_F(AtResolution, TheDesignerIsItsDesignScaledWithNoCaptionCutOff)
+{
+    Designer designer(*app);
+    const TFormObject& form = DesignerDescription();
+    const SIZE client = ClientSizeOf(designer.Window());
+    EXPECT_NEAR(client.cx, Scaled(IntProperty(form, "ClientWidth")), 1);
+    EXPECT_NEAR(client.cy, Scaled(IntProperty(form, "ClientHeight")), 1);
+
+    int captions = 0;
+    for (const FoundControl& control : MatchControls(form, designer.Window())) {
+        const TFormProperty* caption = FindProperty(*control.Object, "Caption");
+        const std::string& kind = control.Object->ClassName;
+        if (!caption || (kind != "TLabel" && kind != "TCheckBox"))
+            continue;
+        std::wstring text;
+        for (wchar_t c : std::get<TFormString>(caption->Value))
+            if (c != L'&')
+                text += c;
+        if (text.empty())
+            continue;
+        ++captions;
+        SCOPED_TRACE(control.Object->Name + " \"" + std::string(text.begin(), text.end()) + "\"");
+        const CaptionDrawn expected = DrawCaption(text, Scaled(control.DesignFontHeight), control.Bold);
+        // A check box's caption follows its box: 13 pixels and a gap at 96.
+        const int room = ClientSizeOf(control.Window).cx - (kind == "TCheckBox" ? Scaled(17) : 0);
+        EXPECT_LE(expected.Extent.cx, room) << "the caption is wider than its room";
+        EXPECT_LE(expected.LineHeight, ClientSizeOf(control.Window).cy) << "the caption is higher than its room";
+    }
+    EXPECT_GT(captions, 20);
+    designer.Close();
 }
 
 // The glyph picture drawn for each resolution the runs take.

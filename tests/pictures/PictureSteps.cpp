@@ -5,8 +5,11 @@
 //   display.bmp   a test display: question icon, Yes No Cancel, third default
 //   snippet.bmp   the window with the C++ snippet selected in the yellow pane
 //   menu.bmp      the Buttons menu open, the chosen cell marked
+//   designer.bmp  the task dialog designer with an example composed
+//   taskdialog.bmp  its test display, the task dialog shown for real
+//   designercode.bmp  the designer afterwards: what came back, the Win32 code selected
 // scripts/screenshots.sh turns them into PNG files.
-#include "PromptwrightWindow.h"
+#include "DesignerWindow.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -79,6 +82,19 @@ int main(int argc, char** argv)
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
         WaitFor("the menu to close", [&] { return openMenus().empty(); });
+        {
+            Designer designer(app);
+            ComposeExample(designer);
+            designer.Reach("TitleEdit");
+            SaveScreen(folder + "\\designer.bmp");
+            const HWND dialog = designer.Run(Win32Command);
+            SaveScreen(folder + "\\taskdialog.bmp");
+            ClickUntil(CentreOf(TaskDialogButton(dialog, "Save")), "the dialog to close",
+                       [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+            designer.WaitForCode();
+            SaveScreen(folder + "\\designercode.bmp");
+            designer.Close();
+        }
         app.CloseWithAltF4();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "PictureSteps: %s\n", e.what());
