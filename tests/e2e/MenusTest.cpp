@@ -114,7 +114,9 @@ TEST_F(Menus, TheBarHoldsTheMenusTheirItemsAndKeys)
           {"Test and Code Win32 API", "F8"},
           {"Test and Code C#", "F9"},
           {"", ""},
-          {"Read a Call from the Clipboard", "Ctrl+Shift+V"}}},
+          {"Read a Call from the Clipboard", "Ctrl+Shift+V"},
+          {"", ""},
+          {"Task Dialog Designer...", "Ctrl+T"}}},
         {"Help", {{"Help", "F1"}, {"", ""}, {"About", ""}}},
     };
     for (const auto& menu : expected) {
