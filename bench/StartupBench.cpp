@@ -7,8 +7,10 @@
 // plain and built with Promptwright's manifest (what the manifest's common
 // controls cost a program by themselves). All programs run in the same run,
 // taking turns in rotating order; prints the medians, their ratios, and
-// Promptwright's peak working set.
-//   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe [HELP_BOX_MINIMAL.exe]]]
+// Promptwright's peak working set. Another build of Promptwright (an older
+// one, say) may take its turns too: its figures are taken in the same
+// rounds, so that a busy machine slows both alike.
+//   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe [HELP_BOX_MINIMAL.exe [OTHER_PROMPTWRIGHT.exe]]]]
 #include "WinHandles.h"
 
 #include <windows.h>
@@ -166,7 +168,7 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe "
-                             "[HELP_BOX_MINIMAL.exe]]]\n");
+                             "[HELP_BOX_MINIMAL.exe [OTHER_PROMPTWRIGHT.exe]]]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
@@ -176,6 +178,8 @@ int main(int argc, char** argv)
         programs.push_back({"themed minimal", argv[4], "MinimalWindow", false, {}, {}});
     if (argc > 5)
         programs.push_back({"help box minimal", argv[5], "MinimalWindow", true, {}, {}});
+    if (argc > 6)
+        programs.push_back({"other build", argv[6], "TForm1", true, {}, {}});
     for (const Program& program : programs)  // warm the caches of each
         StartAndClose(program.File, program.MainClass, program.ShowsHelpBox);
     SIZE_T peak = 0;
@@ -203,6 +207,12 @@ int main(int argc, char** argv)
                      &Program::HelpBoxesUp);
         std::printf("  ratio to the help box minimal window  %5.2f   (goal: at most 1.2)\n",
                     Median(promptwright.HelpBoxesUp) / Median(floor.HelpBoxesUp));
+        if (programs.size() > 4) {
+            const Program& other = programs[4];
+            PrintMedians("the other build, in the same rounds", runs, {&other}, &Program::HelpBoxesUp);
+            std::printf("  its ratio to the help box minimal window  %5.2f\n",
+                        Median(other.HelpBoxesUp) / Median(floor.HelpBoxesUp));
+        }
     }
     // The help box floor is left out here: its activation ends as its box comes.
     std::vector<const Program*> activated;

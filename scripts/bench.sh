@@ -9,7 +9,15 @@
 #    Win32 program, plain and with Promptwright's manifest, under Wine;
 #  - resident memory of the running program, read from /proc;
 #  - the command benchmarks, when built.
+# `bash scripts/bench.sh startup [RUNS [OTHER_PROMPTWRIGHT.exe]]` builds the
+# Windows preset and runs only the start-up figures (RUNS rounds, 9 by
+# default), with another build of the program (a copy of an older one, say)
+# taking its turns in the same rounds: a quicker way to take several samples
+# and to compare two builds on a busy machine.
 set -euo pipefail
+only=${1:-}
+startup_runs=${2:-9}
+other_build=${3:-}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps"
@@ -17,6 +25,24 @@ cd "$root"
 # shellcheck source=wine32.sh
 . "$root/scripts/wine32.sh"
 preset=$(runnable_windows_preset)
+run_startup() {
+    echo "== start-up ($preset build under Wine)"
+    "$wine_run" "$bin/bench/StartupBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe" "$startup_runs" \
+        "$bin/bench/ThemedMinimalWindow.exe" "$bin/bench/HelpBoxMinimalWindow.exe" ${other_build:+"$other_build"}
+}
+bin="$root/build/$preset"
+wine_run="$root/scripts/wine-run"
+if [ "$only" = startup ]; then
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j"$(nproc)" --target Promptwright StartupBench MinimalWindow \
+        ThemedMinimalWindow HelpBoxMinimalWindow >/dev/null
+    # shellcheck source=display.sh
+    . "$root/scripts/display.sh"
+    trap stop_virtual_display EXIT
+    start_virtual_display
+    run_startup
+    exit 0
+fi
 for p in native "$preset"; do
     cmake --preset "$p" >/dev/null
     cmake --build --preset "$p" -j"$(nproc)" >/dev/null
@@ -39,12 +65,7 @@ done
 . "$root/scripts/display.sh"
 trap stop_virtual_display EXIT
 start_virtual_display
-bin="$root/build/$preset"
-wine_run="$root/scripts/wine-run"
-
-echo "== start-up ($preset build under Wine)"
-"$wine_run" "$bin/bench/StartupBench.exe" "$bin/app/Promptwright.exe" "$bin/bench/MinimalWindow.exe" 9 \
-    "$bin/bench/ThemedMinimalWindow.exe" "$bin/bench/HelpBoxMinimalWindow.exe"
+run_startup
 
 echo "== memory of the running program (help box up)"
 "$wine_run" "$bin/app/Promptwright.exe" &

@@ -330,80 +330,80 @@ object Form1: TForm1
     object ButtonsMenu: TMenuItem
       Caption = '&Buttons'
       object CellOkItem: TMenuItem
-        Caption = 'OK'
+        Caption = '&OK'
         RadioItem = True
         GroupIndex = 3
         Checked = True
         OnClick = CellMenuClick
       end
       object CellOkCancelItem: TMenuItem
-        Caption = 'OK, Cancel: default OK'
+        Caption = 'OK, Cancel: default O&K'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellOkCancel2Item: TMenuItem
-        Caption = 'OK, Cancel: default Cancel'
+        Caption = 'OK, Cancel: default &Cancel'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellYesNoItem: TMenuItem
-        Caption = 'Yes, No: default Yes'
+        Caption = 'Yes, No: default &Yes'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellYesNo2Item: TMenuItem
-        Caption = 'Yes, No: default No'
+        Caption = 'Yes, No: &default No'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellAbortRetryIgnoreItem: TMenuItem
-        Caption = 'Abort, Retry, Ignore: default Abort'
+        Caption = 'Abort, Retry, Ignore: default &Abort'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellAbortRetryIgnore2Item: TMenuItem
-        Caption = 'Abort, Retry, Ignore: default Retry'
+        Caption = 'Abort, Retry, Ignore: default &Retry'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellAbortRetryIgnore3Item: TMenuItem
-        Caption = 'Abort, Retry, Ignore: default Ignore'
+        Caption = 'Abort, Retry, Ignore: default &Ignore'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellRetryCancelItem: TMenuItem
-        Caption = 'Retry, Cancel: default Retry'
+        Caption = 'Retry, Cancel: default Re&try'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellRetryCancel2Item: TMenuItem
-        Caption = 'Retry, Cancel: default Cancel'
+        Caption = 'Retry, Cancel: default Cance&l'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellYesNoCancelItem: TMenuItem
-        Caption = 'Yes, No, Cancel: default Yes'
+        Caption = 'Yes, No, Cancel: default Ye&s'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellYesNoCancel2Item: TMenuItem
-        Caption = 'Yes, No, Cancel: default No'
+        Caption = 'Yes, No, Cancel: de&fault No'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick
       end
       object CellYesNoCancel3Item: TMenuItem
-        Caption = 'Yes, No, Cancel: default Cancel'
+        Caption = 'Yes, No, Cancel: default Canc&el'
         RadioItem = True
         GroupIndex = 3
         OnClick = CellMenuClick

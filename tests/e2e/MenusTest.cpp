@@ -9,7 +9,9 @@
 
 #include "Settings.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace e2e;
@@ -183,6 +185,47 @@ TEST_F(Menus, EveryCellItemSetsTheGridAndEveryGridButtonTheMenu)
     app->ChooseCell(&Grid[3]);
     app->ChooseCell(nullptr);
     ExpectMenusAgree(*app);
+}
+
+// Every item of the Buttons menu by its access key: Alt+B opens the menu,
+// one letter chooses the item. Each letter is the item's alone, so that it
+// chooses at once instead of moving between items that share it.
+TEST_F(Menus, EveryButtonsMenuItemIsChosenByItsAccessKey)
+{
+    const struct {
+        const char* Button;  // the cell's speed button, or null for "no cell"
+        WORD Key;
+    } accessKeys[] = {
+        {"SpeedButton5", 'O'},  {"SpeedButton11", 'K'}, {"SpeedButton6", 'C'},  {"SpeedButton7", 'Y'},
+        {"SpeedButton8", 'D'},  {"SpeedButton9", 'A'},  {"SpeedButton13", 'R'}, {"SpeedButton14", 'I'},
+        {"SpeedButton15", 'T'}, {"SpeedButton10", 'L'}, {"SpeedButton16", 'S'}, {"SpeedButton17", 'F'},
+        {"SpeedButton12", 'E'}, {nullptr, 'N'},
+    };
+    app = Promptwright::StartReady();
+    const DWORD process = ProcessOf(app->Form());
+    for (const auto& item : accessKeys) {
+        const GridCellPlace* cell = nullptr;
+        if (item.Button) {
+            const auto found = std::find_if(Grid.begin(), Grid.end(),
+                                            [&](const GridCellPlace& place) { return place.Name == std::string_view(item.Button); });
+            ASSERT_NE(found, Grid.end()) << item.Button;
+            cell = &*found;
+        }
+        const std::string itemName = cell ? SpokenNameOf(cell->Name) : NoCellName;
+        SCOPED_TRACE(itemName + " by " + static_cast<char>(item.Key));
+        // From another choice, so that each key changes it.
+        app->ChooseCell(cell == &Grid.front() ? &Grid.back() : &Grid.front());
+        ExpectMenusAgree(*app);
+        PressKey('B', {VK_MENU});
+        WaitFor("the Buttons menu to open", [&] { return !OpenMenus(process).empty(); });
+        PressKey(item.Key);
+        WaitFor("the menu to close", [&] { return OpenMenus(process).empty(); });
+        WaitFor("the grid to show the item's choice", [&] { return app->CellDown() == cell; });
+        WaitFor("the item to be checked", [&] {
+            return FindMenuItem(FindMenuItem(ReadMenuBar(app->Form()), ButtonsMenu).Items, itemName).Checked;
+        });
+        ExpectMenusAgree(*app);
+    }
 }
 
 // The window as it opens, worked by keys alone: Enter passes the help box, a
