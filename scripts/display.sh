@@ -2,7 +2,8 @@
 # Xvfb on a display number that the server itself finds free (-displayfd:
 # it takes the number's lock and says which, so two scripts starting at once
 # never pick the same one), exports DISPLAY and remembers the process id so
-# that stop_virtual_display ends exactly that process.
+# that stop_virtual_display ends exactly that process. VIRTUAL_SCREEN sets
+# the screen's size and depth (default 1280x1024x24).
 virtual_display_pid=""
 
 start_virtual_display() {
@@ -11,7 +12,7 @@ start_virtual_display() {
     mkfifo -m 600 "$fifo" || return 1
     # Xvfb writes the display number to descriptor 3 once it accepts
     # connections, and closes it.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     virtual_display_pid=$!
     read -r -t 30 number <"$fifo" || true
     rm -f "$fifo"

@@ -277,6 +277,10 @@ TEST_F(AtResolution, TheDesignerIsItsDesignScaledWithNoCaptionCutOff)
     const SIZE client = ClientSizeOf(designer.Window());
     EXPECT_NEAR(client.cx, Scaled(IntProperty(form, "ClientWidth")), 1);
     EXPECT_NEAR(client.cy, Scaled(IntProperty(form, "ClientHeight")), 1);
+    const RECT frame = ScreenRectOf(designer.Window());
+    EXPECT_TRUE(frame.left >= 0 && frame.top >= 0 && frame.right <= GetSystemMetrics(SM_CXSCREEN) &&
+                frame.bottom <= GetSystemMetrics(SM_CYSCREEN))
+        << "the designer is not whole on the screen";
 
     int captions = 0;
     for (const FoundControl& control : MatchControls(form, designer.Window())) {

@@ -5,6 +5,12 @@
 #   tests/e2e/resolution-runs.sh CHECKING_PROGRAM.exe
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# A screen of its own, as large as the screens that 200 % is made for, so
+# that the task dialog designer is whole on it at every resolution.
+# shellcheck source=../../scripts/display.sh
+. "$root/scripts/display.sh"
+trap stop_virtual_display EXIT
+VIRTUAL_SCREEN=2560x1600x24 start_virtual_display || exit 1
 failed=()
 for resolution in 96 120 144 192; do
     echo "== $resolution dots an inch"
