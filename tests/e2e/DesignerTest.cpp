@@ -134,8 +134,13 @@ TEST_F(DesignerTest, EachCommandShowsTheComposedDialogSaysWhatCameBackAndSelects
         const HWND dialog = d.Run(DesignerCommands[i]);
         EXPECT_EQ(WindowText(dialog), "Save changes");
         const std::vector<std::string> texts = DialogTexts(dialog);
-        for (const char* shown : {"Save the changes to Report.txt?", "Do not ask again", "Made with Promptwright"})
+        for (const char* shown : {"Save the changes to Report.txt?", "Made with Promptwright"})
             EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+        // Its buttons, radio buttons and check box, as Windows made them.
+        for (const char* button : {"Save", "Don't save", "Cancel", "Fast", "Thorough", "Do not ask again"})
+            EXPECT_NE(TaskDialogButton(dialog, button), nullptr) << button;
+        const HWND thorough = TaskDialogButton(dialog, "Thorough");
+        EXPECT_TRUE(thorough && SendTo(thorough, BM_GETCHECK) == BST_CHECKED) << "the radio button chosen at first";
         // The first command also ticks the check box in the dialog.
         const bool tick = i == 0;
         if (tick) {
@@ -269,5 +274,60 @@ TEST_F(DesignerTest, TheTimeoutPressesTheDefaultButtonAndSaysSo)
     design.DefaultButton = IDOK;
     design.TimeoutSeconds = 2;
     EXPECT_EQ(d.Result(), Narrow(DescribeTaskDialogResult(design, {IDOK, 0, false, true})));
+    EXPECT_EQ(d.CopyCode(), PaneOf(BuildTaskDialogWin32Snippet(design)));
+}
+
+// The elements the example leaves out: a link, the shield, command links
+// without the arrow, the expanded information in the footer, Escape without
+// a Cancel button, right-to-left reading. Alt+F4 (the close box's command)
+// closes it.
+TEST_F(DesignerTest, LinksShieldFooterExpansionCancellationAndRightToLeft)
+{
+    Designer& d = Open();
+    d.SetText("TitleEdit", "Update");
+    d.SetText("ContentMemo", "See <a href=\"https://example.com/notes\">the notes</a>.");
+    d.Choose("MainIconCombo", 4);
+    d.SetChecked("LinksBox", true);
+    d.SetText("CustomButtonsMemo", "Install now|Restarts the program");
+    d.Choose("ButtonStyleCombo", 2);
+    d.SetText("ExpandedMemo", "Version 2.1");
+    d.Choose("ExpandedPlaceCombo", 1);
+    d.SetChecked("ExpandedAtFirstBox", true);
+    d.SetChecked("AllowCancellationBox", true);
+    d.SetChecked("RightToLeftBox", true);
+    EXPECT_EQ(d.ButtonsProblem(), "");
+    EXPECT_EQ(d.OptionsProblem(), "");
+
+    const HWND dialog = d.Run(Win32Command);
+    EXPECT_EQ(WindowText(dialog), "Update");
+    EXPECT_NE(ExStyleOf(dialog) & WS_EX_LAYOUTRTL, 0) << "right-to-left layout";
+    const std::vector<HWND> links = [&] {
+        std::vector<HWND> found;
+        for (HWND child : AllDescendants(dialog))
+            if (ClassNameOf(child) == "SysLink")
+                found.push_back(child);
+        return found;
+    }();
+    EXPECT_FALSE(links.empty()) << "the content is shown as a link control";
+    EXPECT_NE(TaskDialogButton(dialog, "Install now"), nullptr);
+    const std::vector<std::string> texts = DialogTexts(dialog);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Version 2.1"), texts.end()) << "unfolded at first";
+    WaitForMessageBox(app->Program().Id());
+    PressKey(VK_F4, {VK_MENU});
+    d.WaitForCode();
+
+    TTaskDialogDesign design;
+    design.WindowTitle = u"Update";
+    design.Content = u"See <a href=\"https://example.com/notes\">the notes</a>.";
+    design.MainIcon = TTaskIcon::Shield;
+    design.EnableLinks = true;
+    design.CustomButtons = {{u"Install now", u"Restarts the program"}};
+    design.ButtonStyle = TCustomButtonStyle::CommandLinksNoArrow;
+    design.ExpandedInformation = u"Version 2.1";
+    design.ExpandedPlace = TExpandedPlace::InFooter;
+    design.ExpandedAtFirst = true;
+    design.AllowCancellation = true;
+    design.RightToLeft = true;
+    EXPECT_EQ(d.Result(), "Button: Escape or the close box (IDCANCEL)");
     EXPECT_EQ(d.CopyCode(), PaneOf(BuildTaskDialogWin32Snippet(design)));
 }
