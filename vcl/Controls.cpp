@@ -263,11 +263,10 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         TellTopParentOfFocus();
         break;
     case WM_NCPAINT:
-        // A window of the program's own classes without a frame, scroll bars
-        // or caption (a speed button) has nothing there to paint: the
-        // system's painting of the empty frame is work for nothing at every
-        // paint. Built-in classes keep theirs, whatever they draw there.
-        if (defaultProc_ == DefWindowProcW && !HasNonClientArea(handle_))
+        // A window without a frame, scroll bars or caption has nothing there
+        // to paint (a speed button, a group box); the system's painting of
+        // the empty frame is work for nothing at every paint.
+        if (!HasNonClientArea(handle_))
             return 0;
         break;
     case WM_GETFONT:
