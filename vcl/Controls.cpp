@@ -29,14 +29,6 @@ WNDPROC BaseProcedureOf(HWND Window)
     return found != classes.end() ? found->second : DefWindowProcW;
 }
 
-bool HasNonClientArea(HWND Window)
-{
-    RECT window{}, client{};
-    GetWindowRect(Window, &window);
-    GetClientRect(Window, &client);
-    return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
-}
-
 int NextControlId()
 {
     static int id = 100;
@@ -261,13 +253,6 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
         break;
     case WM_SETFOCUS:
         TellTopParentOfFocus();
-        break;
-    case WM_NCPAINT:
-        // A window without a frame, scroll bars or caption has nothing there
-        // to paint (a speed button, a group box); the system's painting of
-        // the empty frame is work for nothing at every paint.
-        if (!HasNonClientArea(handle_))
-            return 0;
         break;
     case WM_GETFONT:
         // The program's own classes answer as the built-in ones do, so that
