@@ -10,16 +10,6 @@ TTaskDialogDesigner* TaskDialogDesigner = nullptr;
 
 namespace {
 
-std::u16string Utf16(std::wstring_view Text)
-{
-    return {Text.begin(), Text.end()};
-}
-
-std::wstring Wide(std::u16string_view Text)
-{
-    return {Text.begin(), Text.end()};
-}
-
 std::vector<std::wstring> Lines(const TMemo& Memo)
 {
     return SplitTerminatedLines(Memo.Text());

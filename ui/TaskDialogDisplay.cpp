@@ -12,11 +12,6 @@
 
 namespace {
 
-std::wstring Wide(std::u16string_view Text)
-{
-    return {Text.begin(), Text.end()};
-}
-
 // Null for an empty text: the dialog then leaves the element out.
 PCWSTR TextOrNull(const std::wstring& Text)
 {

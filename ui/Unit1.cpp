@@ -238,12 +238,6 @@ bool TForm1::AcceptLostCharacters()
 
 namespace {
 
-// Windows' wide text is UTF-16: the same units.
-std::u16string Utf16(std::wstring_view Text)
-{
-    return {Text.begin(), Text.end()};
-}
-
 // With no cell down the box is a plain OK box (ComposeBoxStyle adds nothing).
 constexpr TGridCell PlainOk{TButtonSet::bsOk, TDefaultButton::dbFirst};
 

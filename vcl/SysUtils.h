@@ -32,5 +32,14 @@ class EOSError : public Exception {
 bool AppendUtf8AsUtf16(std::string_view Text, std::wstring& Wide);
 // UTF-8 text as wide text; a byte that is not UTF-8 becomes U+FFFD.
 std::wstring Utf8ToWide(std::string_view Text);
+// Windows' wide text and char16_t text are the same UTF-16 units.
+inline std::u16string Utf16(std::wstring_view Text)
+{
+    return {Text.begin(), Text.end()};
+}
+inline std::wstring Wide(std::u16string_view Text)
+{
+    return {Text.begin(), Text.end()};
+}
 // Wide text as UTF-8; a surrogate alone becomes U+FFFD.
 std::string WideToUtf8(std::wstring_view Text);
