@@ -319,9 +319,14 @@ void DismissBoxes(Process& Program)
 DWORD Promptwright::CloseWithAltF4()
 {
     DismissBoxes(program_);
-    if (GetForegroundWindow() != form_)
-        ClickUntil(FindTitleBarPart(form_, HTCAPTION), "the window to come to the front",
-                   [&] { return GetForegroundWindow() == form_; });
+    // A box that has just closed hands the activation back to its owner a
+    // little later than the system's foreground says so; Alt+F4 pressed in
+    // between reaches no window. The form's own thread must call it active.
+    const auto formIsActive = [&] {
+        return GetForegroundWindow() == form_ && FocusOfThread(ThreadId()).Active == form_;
+    };
+    if (!PollUntil(formIsActive, 2s))
+        ClickUntil(FindTitleBarPart(form_, HTCAPTION), "the window to come to the front", formIsActive);
     PressKey(VK_F4, {VK_MENU});
     return program_.WaitForExit();
 }
