@@ -176,7 +176,13 @@ int main()
 
     std::printf("Snippet generators against the floor (the same lines joined, nothing escaped): the\n"
                 "thread's processor time, best of several runs; MB = 10^6 bytes of message text.\n"
-                "Dense: one byte in four is \" \\ or ', so C++ escapes one byte in six and Delphi one in twelve.\n\n");
+                "Dense: one byte in four is \" \\ or ', so C++ escapes one byte in six and Delphi one in twelve.\n");
+#ifdef __SSE2__
+    std::printf("This build tests text for special bytes with SSE2, as the 64-bit program does; the 32-bit\n"
+                "program, which may meet a processor without it, takes the portable test.\n\n");
+#else
+    std::printf("This build tests text for special bytes with the portable test, as the 32-bit program does.\n\n");
+#endif
     std::printf("%-12s %5s %-7s %10s %9s %10s %9s %8s %6s %s\n", "shape", "size", "lang", "gen ms", "gen MB/s",
                 "floor ms", "fl. MB/s", "gen/fl", "goal", "");
     for (std::size_t s = 0; s < std::size(Shapes); ++s) {

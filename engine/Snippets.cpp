@@ -2,6 +2,7 @@
 
 #include "BoxFlags.h"
 #include "Settings.h"
+#include "SpecialBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -119,67 +120,34 @@ private:
     }
 };
 
-// Text is tested for special bytes a word at a time, and four words, a
-// stretch, at once: where special bytes are dense nearly every stretch holds
-// one, so that the test seldom changes its answer and seldom costs a
-// mispredicted branch.
-constexpr std::size_t Stretch = 4 * WordSize;
-
-constexpr TWord EveryByte(unsigned char Byte)
+// The bytes that a table of escapes names.
+template <std::size_t Count>
+constexpr std::array<char, Count> SpecialBytesOf(const TEscapes<Count>& Escapes)
 {
-    return TWord{0x0101010101010101} * Byte;
+    std::array<char, Count> bytes{};
+    for (std::size_t i = 0; i < Count; ++i)
+        bytes[i] = Escapes[i].Byte;
+    return bytes;
 }
 
-// Whether a stretch holds one of the special bytes. The classic test for
-// a zero byte, in its exact form, applied to the word xor each special byte
-// repeated: for a byte b below 0x80 and x = (b ^ s) & 0x7F, x + 0x7F has its
-// high bit clear exactly when b == s, and never carries into the next byte.
-// As every special byte lies below 0x80, the low seven bits are taken once
-// for all, and a byte at or above 0x80 is ruled out once.
-template <std::size_t Count>
-class TSpecialTest {
-public:
-    constexpr explicit TSpecialTest(const TEscapes<Count>& Escapes)
-    {
-        for (std::size_t i = 0; i < Escapes.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(Escapes[i].Byte);
-            if (byte >= 0x80)
-                throw "a special byte at or above 0x80";  // stops the constant's evaluation
-            Repeated[i] = EveryByte(byte);
-        }
-    }
+constexpr std::size_t Stretch = SpecialStretch;
 
-    bool Holds(const char* From) const
-    {
-        constexpr TWord Low7 = EveryByte(0x7F), High = EveryByte(0x80);
-        TWord highs = High;  // a byte's high bit is cleared where that byte of a word is special
-        for (std::size_t at = 0; at < Stretch; at += WordSize) {
-            TWord word;
-            std::memcpy(&word, From + at, WordSize);
-            const TWord low = word & Low7;
-            TWord noneEqual = High;
-            for (TWord repeated : Repeated)
-                noneEqual &= (low ^ repeated) + Low7;
-            highs &= noneEqual | word;
-        }
-        return highs != High;
-    }
-
-private:
-    std::array<TWord, Count> Repeated{};  // each special byte in every byte of a word
-};
-
-// Writes text into a literal in one pass: a stretch without a special byte
-// is copied whole, a stretch with one byte by byte from a table of what each
-// byte becomes. Both go into a block on the stack, appended when full, so
-// that text dense in special bytes costs no call per byte.
+// Writes text into a literal in one pass. Stretches before the first
+// special byte go straight to the output; after it, a stretch without a
+// special byte is copied whole, and one with a special byte byte by byte
+// from a table of what each byte becomes. Both go into a block on the
+// stack, appended when full, so that text dense in special bytes costs no
+// call per byte.
 //
 // C and C++ break question-mark pairs: a '?' after a '?' is written "\?".
 // A language whose table writes some bytes as nothing stops before them.
 template <std::size_t Count, bool BreaksQuestionPairs, bool Stops>
 class TEscaper {
 public:
-    constexpr explicit TEscaper(const TEscapes<Count>& Escapes) : Test(Escapes), Table(Escapes, TNumbering::None) {}
+    constexpr explicit TEscaper(const TEscapes<Count>& Escapes)
+        : Test(SpecialBytesOf(Escapes)), Table(Escapes, TNumbering::None)
+    {
+    }
 
     std::string_view LineSeparator() const { return Table['\n']; }
 
@@ -188,7 +156,26 @@ public:
     // returns how many bytes it took.
     std::size_t Append(std::string& Out, std::string_view Literal) const
     {
-        const TSpecialTest<Count> test = Test;  // a copy stays in registers: the block's bytes may alias members
+        const char* in = Literal.data();
+        const char* const end = in + Literal.size();
+        while (end - in >= static_cast<std::ptrdiff_t>(Stretch) && !Test.Holds(in))
+            in += Stretch;
+        if (end - in < static_cast<std::ptrdiff_t>(Stretch) && Literal.size() >= Stretch &&
+            !Test.Holds(end - Stretch)) {
+            Out.append(Literal);
+            return Literal.size();
+        }
+        Out.append(Literal.data(), in);
+        return AppendFrom(Out, Literal, in);
+    }
+
+private:
+    // Appends the text from In on, where the first stretch, if a whole one
+    // is left, holds a special byte: the part of Append that needs a block.
+    [[gnu::noinline]] std::size_t AppendFrom(std::string& Out, std::string_view Literal, const char* in) const
+    {
+        const TSpecialBytes<Count> test = Test;  // a copy stays in registers: the block's bytes may alias members
+        const char* const end = Literal.data() + Literal.size();
         char block[2048];
         std::size_t used = 0;
         // Room for a stretch whose every byte is written as a whole word.
@@ -198,55 +185,58 @@ public:
                 used = 0;
             }
         };
-        auto copy = [&](const char* From, std::size_t Size) {
-            std::memcpy(block + used, From, Size);
-            used += Size;
-        };
-        auto escape = [&](const char* From, const char* To) {
-            for (; From != To; ++From) {
-                const auto byte = static_cast<unsigned char>(*From);
-                if constexpr (Stops) {
-                    if (Table.Size[byte] == 0)
-                        return From;
-                }
-                if constexpr (BreaksQuestionPairs) {
-                    if (byte == '?' && From != Literal.data() && From[-1] == '?') {
-                        std::memcpy(block + used, "\\?", 2);
-                        used += 2;
-                        continue;
-                    }
-                }
-                std::memcpy(block + used, Table.Text[byte].data(), WordSize);
-                used += Table.Size[byte];
+        // One byte from the table; false where the language stops before it.
+        auto write = [&](const char* At) {
+            const auto byte = static_cast<unsigned char>(*At);
+            if constexpr (Stops) {
+                if (Table.Size[byte] == 0)
+                    return false;
             }
-            return To;
+            if constexpr (BreaksQuestionPairs) {
+                if (byte == '?' && At != Literal.data() && At[-1] == '?') {
+                    std::memcpy(block + used, "\\?", 2);
+                    used += 2;
+                    return true;
+                }
+            }
+            std::memcpy(block + used, Table.Text[byte].data(), WordSize);
+            used += Table.Size[byte];
+            return true;
+        };
+        auto escape = [&](const char* From, const char* To) -> const char* {
+            for (; From != To; ++From)
+                if (!write(From))
+                    return From;
+            return nullptr;
         };
         auto stopAt = [&](const char* Stop) {
             Out.append(block, used);
             return static_cast<std::size_t>(Stop - Literal.data());
         };
 
-        const char* in = Literal.data();
-        const char* const end = in + Literal.size();
-        for (; end - in >= static_cast<std::ptrdiff_t>(Stretch); in += Stretch) {
+        // Append's search stopped at a stretch that holds a special byte.
+        for (bool known = true; end - in >= static_cast<std::ptrdiff_t>(Stretch); in += Stretch, known = false) {
             makeRoom();
-            if (!test.Holds(in))
-                copy(in, Stretch);
-            else if (const char* stop = escape(in, in + Stretch); stop != in + Stretch)
+            if (!known && !test.Holds(in)) {
+                std::memcpy(block + used, in, Stretch);
+                used += Stretch;
+            } else if (const char* stop = escape(in, in + Stretch)) {
                 return stopAt(stop);
+            }
         }
         // The last bytes, fewer than a stretch, are tested with the text's
         // last stretch where it has one.
         makeRoom();
-        if (Literal.size() >= Stretch && !test.Holds(end - Stretch))
-            copy(in, static_cast<std::size_t>(end - in));
-        else if (const char* stop = escape(in, end); stop != end)
+        if (Literal.size() >= Stretch && !test.Holds(end - Stretch)) {
+            std::memcpy(block + used, in, static_cast<std::size_t>(end - in));
+            used += static_cast<std::size_t>(end - in);
+        } else if (const char* stop = escape(in, end)) {
             return stopAt(stop);
+        }
         return stopAt(end);
     }
 
-private:
-    TSpecialTest<Count> Test;
+    TSpecialBytes<Count> Test;
     TEscapeTable Table;  // what each byte, by its unsigned value, becomes
 };
 
@@ -397,29 +387,35 @@ const TDelphiCode* CodeOf(char Byte)
 // on in another, joined by '+', after 255 characters; the call is broken
 // after a '+' or a ',' where a line would pass 1023 characters, each line
 // taking as much as fits, the lines after the first indented by two spaces.
-// A call within the limits is one line, the same as BuildCallLine's. The
-// call is written into one string, reserved for the text and a quarter more,
-// and cut into its lines at the end.
+// A call within the limits is one line, the same as BuildCallLine's. Each
+// line is written in place: a break moves only the text since the last
+// place where one may be made into the next line.
 class TDelphiCallWriter {
 public:
     // Text is the size of the message and the caption.
     TDelphiCallWriter(std::string_view Opening, std::size_t Text)
     {
-        Call.reserve(Opening.size() + Text + Text / 4 + 64);
-        Call.append(Opening);
+        Lines.reserve(Text / DelphiLineLimit + 12);
+        Lines.emplace_back();
+        Lines.back().reserve(std::min(Opening.size() + Text + Text / 4 + 64, LineCapacity));
+        Lines.back().append(Opening);
     }
 
-    void Append(std::string_view Fixed) { Call.append(Fixed); }
+    void Append(std::string_view Fixed) { Lines.back().append(Fixed); }
 
     // Where the call may be broken: the text since the last such place
     // begins a new line if this line has become too long.
     void BreakHere()
     {
-        if (LineLength() > DelphiLineLimit && LastBreak > LineStart) {
-            LineEnds.push_back(LastBreak);
-            LineStart = LastBreak;
+        if (Lines.back().size() > DelphiLineLimit && LastBreak > LineContentStart()) {
+            std::string next;
+            next.reserve(LineCapacity);
+            next.append("  ");
+            next.append(Lines.back(), LastBreak);
+            Lines.back().resize(LastBreak);
+            Lines.push_back(std::move(next));
         }
-        LastBreak = Call.size();
+        LastBreak = Lines.back().size();
     }
 
     void OpenLiteral()
@@ -434,9 +430,9 @@ public:
     // line has room for it.
     void Code(const TDelphiCode& Code)
     {
-        if (LineLength() + Code.Joined.size() <= DelphiLineLimit) {
-            Call.append(Code.Joined);
-            LastBreak = Call.size() - 1;
+        if (Lines.back().size() + Code.Joined.size() <= DelphiLineLimit) {
+            Lines.back().append(Code.Joined);
+            LastBreak = Lines.back().size() - 1;
         } else {
             Append("'+");
             BreakHere();
@@ -462,7 +458,7 @@ public:
                 BreakHere();
                 OpenLiteral();
             }
-            const std::size_t taken = DelphiEscaper.Append(Call, Text.substr(0, Room));
+            const std::size_t taken = DelphiEscaper.Append(Lines.back(), Text.substr(0, Room));
             Room -= taken;
             Text.remove_prefix(taken);
         }
@@ -471,32 +467,19 @@ public:
     TStringList Finish()
     {
         BreakHere();
-        if (LineEnds.empty())
-            return {std::move(Call)};
-        TStringList lines;
-        lines.reserve(LineEnds.size() + 10);
-        LineEnds.push_back(Call.size());
-        std::size_t start = 0;
-        for (std::size_t end : LineEnds) {
-            std::string line;
-            line.reserve(2 + end - start);
-            if (start != 0)
-                line.append("  ");
-            line.append(Call, start, end - start);
-            lines.push_back(std::move(line));
-            start = end;
-        }
-        return lines;
+        return std::move(Lines);
     }
 
 private:
-    // The length of the current line, its indent included.
-    std::size_t LineLength() const { return Call.size() - LineStart + (LineEnds.empty() ? 0 : 2); }
+    // Room for a full line and the most that can come before the next
+    // place to break it: a literal of apostrophes, each doubled, and a join.
+    static constexpr std::size_t LineCapacity = DelphiLineLimit + 2 * DelphiLiteralLimit + 16;
 
-    std::string Call;
-    std::vector<std::size_t> LineEnds;  // where each line but the last ends
-    std::size_t LineStart = 0;
-    std::size_t LastBreak = 0;  // where the current line may be broken; LineStart: nowhere yet
+    // Where a line's own text begins: after the indent of a continued line.
+    std::size_t LineContentStart() const { return Lines.size() == 1 ? 0 : 2; }
+
+    TStringList Lines;
+    std::size_t LastBreak = 0;  // where the last line may be broken; its start: nowhere yet
     std::size_t Room = 0;       // characters the open literal may still take
 };
 
