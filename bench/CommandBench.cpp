@@ -15,6 +15,7 @@
 //                   COMMANDBENCH_ONLY=TEXT measures the shapes whose names
 //                   hold TEXT)
 #include "Endurance.h"
+#include "Timing.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,38 +26,14 @@
 #include <optional>
 
 using namespace e2e;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 namespace {
-
-double Milliseconds(Clock::time_point From, Clock::time_point To)
-{
-    return std::chrono::duration<double, std::milli>(To - From).count();
-}
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values[Values.size() / 2];
-}
 
 struct Timing {
     std::vector<double> ToDisplay;
     std::vector<double> ToSnippet;
 };
-
-// Polls every millisecond, without the driver's settling, so that the time
-// is the program's and not the poll's. Returns whether Done came in time.
-bool PollFor(std::chrono::seconds Limit, const std::function<bool()>& Done)
-{
-    const auto deadline = Clock::now() + Limit;
-    while (!Done()) {
-        if (Clock::now() > deadline)
-            return false;
-        Sleep(1);
-    }
-    return true;
-}
 
 // The whole selection of an edit of another process (Wine carries EM_GETSEL's
 // pointers across processes), waiting as long as the program is busy; nothing

@@ -7,6 +7,7 @@
 // Medians of 9 rounds each; prints figures and asserts nothing.
 //   DesignerBench   (the program's path is built in)
 #include "DesignerWindow.h"
+#include "Timing.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,31 +15,16 @@
 #include <functional>
 
 using namespace e2e;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
+using bench::Milliseconds;
 
 namespace {
 
-double Milliseconds(Clock::time_point From, Clock::time_point To)
-{
-    return std::chrono::duration<double, std::milli>(To - From).count();
-}
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values[Values.size() / 2];
-}
-
-// Polls every millisecond, without the driver's settling, so that the time
-// is the program's and not the poll's.
 void PollFor(const char* What, const std::function<bool()>& Done)
 {
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (!Done()) {
-        if (Clock::now() > deadline)
-            throw DriverError(std::string("timed out waiting for ") + What);
-        Sleep(1);
-    }
+    if (!bench::PollFor(std::chrono::seconds(60), Done))
+        throw DriverError(std::string("timed out waiting for ") + What);
 }
 
 struct Timing {

@@ -11,6 +11,7 @@
 // one, say) may take its turns too: its figures are taken in the same
 // rounds, so that a busy machine slows both alike.
 //   StartupBench PROMPTWRIGHT.exe MINIMAL.exe [RUNS [THEMED_MINIMAL.exe [HELP_BOX_MINIMAL.exe [OTHER_PROMPTWRIGHT.exe]]]]
+#include "Timing.h"
 #include "WinHandles.h"
 
 #include <windows.h>
@@ -25,7 +26,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
 
 struct Found {
     DWORD ProcessId;
@@ -136,12 +138,6 @@ Run StartAndClose(const std::string& Program, const char* MainClass, bool ShowsH
     }
     WaitForSingleObject(process.hProcess, 10000);
     return run;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Program {
