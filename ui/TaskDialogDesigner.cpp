@@ -208,10 +208,10 @@ TDesignReading TTaskDialogDesigner::ReadDesign() const
     return reading;
 }
 
-void TTaskDialogDesigner::ShowDesignState()
+TDesignReading TTaskDialogDesigner::ShowDesignState()
 {
     if (showingState_)
-        return;
+        return ReadDesign();
     showingState_ = true;
     struct TDone {
         bool& Flag;
@@ -261,6 +261,7 @@ void TTaskDialogDesigner::ShowDesignState()
         ButtonsProblem->SetText(buttons);
     if (OptionsProblem->Text() != options)
         OptionsProblem->SetText(options);
+    return reading;
 }
 
 void TTaskDialogDesigner::FormShow(TObject*)
@@ -276,8 +277,7 @@ void TTaskDialogDesigner::DesignChange(TObject*)
 
 void TTaskDialogDesigner::TestAndCode(TCodeForm Form)
 {
-    ShowDesignState();
-    const TDesignReading reading = ReadDesign();
+    const TDesignReading reading = ShowDesignState();
     std::string problem = reading.TimeoutProblem;
     if (const std::vector<TTaskDialogProblem> problems = ValidateTaskDialog(reading.Design); !problems.empty())
         problem = problems.front().Message;

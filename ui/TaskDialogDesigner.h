@@ -90,8 +90,9 @@ protected:
 private:
     // The default-button and radio-button lists follow the buttons composed,
     // keeping the choice while it is still there; each rule the design
-    // breaks is said beside the controls it is about.
-    void ShowDesignState();
+    // breaks is said beside the controls it is about. Returns the design as
+    // it then stands.
+    TDesignReading ShowDesignState();
     bool showingState_ = false;  // the lists being refilled raise no new round
     std::vector<int> defaultButtonIds_{0};  // the button ID of each item of the default-button list
 };

@@ -326,38 +326,24 @@ var Application: TStandInApplication;
     return source;
 }
 
-class CompileOracle : public ::testing::Test {
+class CompileOracle : public oracle::TOracleFixture {
 protected:
+    CompileOracle() : TOracleFixture("oracle") {}
+
     void SetUp() override
     {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        dir = fs::temp_directory_path() / ("promptwright-oracle-" + std::to_string(stamp));
-        fs::create_directories(dir);
-        seed = std::getenv("ORACLE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("ORACLE_SEED")))
-                                          : static_cast<unsigned>(stamp);
+        TOracleFixture::SetUp();
         requests = HardRequests();
         for (TBoxRequest& r : RandomRequests(seed, 300))
             requests.push_back(std::move(r));
     }
-    void TearDown() override
-    {
-        if (!HasFailure())
-            fs::remove_all(dir);
-    }
 
     void ExpectRecordsMatch(const std::string& output)
     {
-        std::istringstream lines(output);
-        std::string record;
-        for (std::size_t i = 0; i < requests.size(); ++i) {
-            ASSERT_TRUE(std::getline(lines, record)) << "the program stopped after " << i << " calls:\n" << output;
-            EXPECT_EQ(record, ExpectedRecord(requests[i])) << "request " << i << " (seed " << seed << ", files in "
-                                                           << dir << ")";
-        }
+        TOracleFixture::ExpectRecordsMatch(
+            output, requests.size(), 1, [&](std::size_t i) { return ExpectedRecord(requests[i]); }, "request");
     }
 
-    fs::path dir;
-    unsigned seed = 0;
     std::vector<TBoxRequest> requests;
 };
 
@@ -713,57 +699,32 @@ static class Program
     return source;
 }
 
-class UnicodeCompileOracle : public ::testing::Test {
+class UnicodeCompileOracle : public oracle::TOracleFixture {
 protected:
+    UnicodeCompileOracle() : TOracleFixture("unicode-oracle") {}
+
     void SetUp() override
     {
-        started = std::chrono::steady_clock::now();
-        const auto stamp = started.time_since_epoch().count();
-        dir = fs::temp_directory_path() / ("promptwright-unicode-oracle-" + std::to_string(stamp));
-        fs::create_directories(dir);
-        seed = std::getenv("ORACLE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("ORACLE_SEED")))
-                                          : static_cast<unsigned>(stamp);
+        TOracleFixture::SetUp();
         requests = UnicodeHardRequests();
         for (const TBoxRequest& r : HardRequests())
             requests.push_back(FromWindows1252(r));
         for (TUnicodeBoxRequest& r : RandomUnicodeRequests(seed, 300))
             requests.push_back(std::move(r));
-        std::cout << "seed " << seed << " (ORACLE_SEED=" << seed << " repeats it)\n";
-    }
-    void TearDown() override
-    {
-        if (!HasFailure())
-            fs::remove_all(dir);
     }
 
-    // Each request's records, recordsPerRequest in a row; a carriage return
-    // before a line feed, as a Windows program writes it, is left out.
     void ExpectRecordsMatch(const std::string& output, std::size_t recordsPerRequest)
     {
-        std::istringstream lines(output);
-        std::string record;
-        for (std::size_t i = 0; i < requests.size(); ++i) {
-            for (std::size_t k = 0; k < recordsPerRequest; ++k) {
-                ASSERT_TRUE(std::getline(lines, record)) << "the program stopped after " << i << " requests:\n"
-                                                         << output;
-                if (!record.empty() && record.back() == '\r')
-                    record.pop_back();
-                EXPECT_EQ(record, ExpectedUnicodeRecord(requests[i]))
-                    << "request " << i << ", record " << k << " (seed " << seed << ", files in " << dir << ")";
-            }
-        }
-        EXPECT_FALSE(std::getline(lines, record)) << "more records than requests";
+        TOracleFixture::ExpectRecordsMatch(
+            output, requests.size(), recordsPerRequest,
+            [&](std::size_t i) { return ExpectedUnicodeRecord(requests[i]); }, "request");
     }
 
     void PrintCount(const std::string& form, const std::string& how)
     {
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        std::cout << form << ": " << requests.size() << " requests, " << how << " in " << took.count() << " s\n";
+        TOracleFixture::PrintCount(form, requests.size(), "requests", how);
     }
 
-    std::chrono::steady_clock::time_point started;
-    fs::path dir;
-    unsigned seed = 0;
     std::vector<TUnicodeBoxRequest> requests;
 };
 

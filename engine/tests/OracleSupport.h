@@ -1,10 +1,17 @@
-// What the compile oracles share: running a command, writing a file, and
-// the hex form in which every stand-in prints the text it was given.
+// What the compile oracles share: running a command, writing a file, the
+// hex form in which every stand-in prints the text it was given, and a
+// fixture with a folder of its own and a seed for its random cases.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 namespace oracle {
@@ -49,5 +56,64 @@ inline std::string Utf16Hex(const std::u16string& text)
             hex.push_back(digits[(c >> shift) & 15]);
     return hex;
 }
+
+// A test that writes its programs into a folder of its own, kept only when
+// it fails, and draws its random cases from a seed that ORACLE_SEED repeats.
+class TOracleFixture : public ::testing::Test {
+protected:
+    explicit TOracleFixture(std::string Name) : name_(std::move(Name)) {}
+
+    void SetUp() override
+    {
+        started = std::chrono::steady_clock::now();
+        const auto stamp = started.time_since_epoch().count();
+        dir = std::filesystem::temp_directory_path() / ("promptwright-" + name_ + "-" + std::to_string(stamp));
+        std::filesystem::create_directories(dir);
+        seed = std::getenv("ORACLE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("ORACLE_SEED")))
+                                          : static_cast<unsigned>(stamp);
+        std::cout << "seed " << seed << " (ORACLE_SEED=" << seed << " repeats it)\n";
+    }
+    void TearDown() override
+    {
+        if (!HasFailure())
+            std::filesystem::remove_all(dir);
+    }
+
+    // The program's output: for each of Count cases, its record Repeats times
+    // in a row; a carriage return before a line feed, as a Windows program
+    // writes it, is left out. Case is what the cases are called.
+    template <typename ExpectedRecord>
+    void ExpectRecordsMatch(const std::string& Output, std::size_t Count, std::size_t Repeats,
+                            ExpectedRecord Expected, const char* Case)
+    {
+        std::istringstream lines(Output);
+        std::string record;
+        for (std::size_t i = 0; i < Count; ++i) {
+            for (std::size_t k = 0; k < Repeats; ++k) {
+                ASSERT_TRUE(std::getline(lines, record)) << "the program stopped after " << i << " " << Case
+                                                         << "s:\n" << Output;
+                if (!record.empty() && record.back() == '\r')
+                    record.pop_back();
+                EXPECT_EQ(record, Expected(i))
+                    << Case << " " << i << ", record " << k << " (seed " << seed << ", files in " << dir << ")";
+            }
+        }
+        EXPECT_FALSE(std::getline(lines, record)) << "more records than " << Case << "s: " << record;
+    }
+
+    // Form: N cases, How, in so many seconds since the start.
+    void PrintCount(const std::string& Form, std::size_t Count, const std::string& Cases, const std::string& How)
+    {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::cout << Form << ": " << Count << " " << Cases << ", " << How << " in " << took.count() << " s\n";
+    }
+
+    std::chrono::steady_clock::time_point started;
+    std::filesystem::path dir;
+    unsigned seed = 0;
+
+private:
+    std::string name_;
+};
 
 }  // namespace oracle

@@ -1219,54 +1219,32 @@ std::string RenamedSnippet(const TTaskDialogDesign& design, const std::string& n
     return before + Joined(BuildTaskDialogWin32Snippet(design)) + after;
 }
 
-class TaskDialogOracle : public ::testing::Test {
+class TaskDialogOracle : public oracle::TOracleFixture {
 protected:
+    TaskDialogOracle() : TOracleFixture("taskdialog-oracle") {}
+
     void SetUp() override
     {
-        started = std::chrono::steady_clock::now();
-        const auto stamp = started.time_since_epoch().count();
-        dir = fs::temp_directory_path() / ("promptwright-taskdialog-oracle-" + std::to_string(stamp));
-        fs::create_directories(dir);
-        seed = std::getenv("ORACLE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("ORACLE_SEED")))
-                                          : static_cast<unsigned>(stamp);
+        TOracleFixture::SetUp();
         designs = HandPickedDesigns();
         handPicked = designs.size();
         std::mt19937 random(seed);
         for (int i = 0; i < 120; ++i)
             designs.push_back(RandomTaskDialogDesign(random));
-        std::cout << "seed " << seed << " (ORACLE_SEED=" << seed << " repeats it)\n";
-    }
-    void TearDown() override
-    {
-        if (!HasFailure())
-            fs::remove_all(dir);
     }
 
     void ExpectRecordsMatch(const std::string& output, std::size_t recordsPerDesign, TDialect dialect)
     {
-        std::istringstream lines(output);
-        std::string record;
-        for (std::size_t i = 0; i < designs.size(); ++i) {
-            for (std::size_t k = 0; k < recordsPerDesign; ++k) {
-                ASSERT_TRUE(std::getline(lines, record)) << "the program stopped after " << i << " designs:\n" << output;
-                if (!record.empty() && record.back() == '\r')
-                    record.pop_back();
-                EXPECT_EQ(record, ExpectedRecord(designs[i], dialect))
-                    << "design " << i << ", record " << k << " (seed " << seed << ", files in " << dir << ")";
-            }
-        }
-        EXPECT_FALSE(std::getline(lines, record)) << "more records than designs: " << record;
+        TOracleFixture::ExpectRecordsMatch(
+            output, designs.size(), recordsPerDesign,
+            [&](std::size_t i) { return ExpectedRecord(designs[i], dialect); }, "design");
     }
 
     void PrintCount(const std::string& form, const std::string& how)
     {
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        std::cout << form << ": " << designs.size() << " task dialogs, " << how << " in " << took.count() << " s\n";
+        TOracleFixture::PrintCount(form, designs.size(), "task dialogs", how);
     }
 
-    std::chrono::steady_clock::time_point started;
-    fs::path dir;
-    unsigned seed = 0;
     std::vector<TTaskDialogDesign> designs;
     std::size_t handPicked = 0;
 };

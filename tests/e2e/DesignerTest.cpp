@@ -301,14 +301,7 @@ TEST_F(DesignerTest, LinksShieldFooterExpansionCancellationAndRightToLeft)
     const HWND dialog = d.Run(Win32Command);
     EXPECT_EQ(WindowText(dialog), "Update");
     EXPECT_NE(ExStyleOf(dialog) & WS_EX_LAYOUTRTL, 0) << "right-to-left layout";
-    const std::vector<HWND> links = [&] {
-        std::vector<HWND> found;
-        for (HWND child : AllDescendants(dialog))
-            if (ClassNameOf(child) == "SysLink")
-                found.push_back(child);
-        return found;
-    }();
-    EXPECT_FALSE(links.empty()) << "the content is shown as a link control";
+    EXPECT_FALSE(AllDescendants(dialog, "SysLink").empty()) << "the content is shown as a link control";
     EXPECT_NE(TaskDialogButton(dialog, "Install now"), nullptr);
     const std::vector<std::string> texts = DialogTexts(dialog);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Version 2.1"), texts.end()) << "unfolded at first";

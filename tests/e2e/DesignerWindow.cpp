@@ -199,8 +199,8 @@ void ComposeExample(Designer& D)
 
 HWND TaskDialogButton(HWND Dialog, const std::string& Words)
 {
-    for (HWND child : AllDescendants(Dialog)) {
-        if (!IsWindowVisible(child) || ClassNameOf(child) != "Button")
+    for (HWND child : AllDescendants(Dialog, "Button")) {
+        if (!IsWindowVisible(child))
             continue;
         const std::string text = WithoutAccelerators(WindowText(child));
         if (text == Words || text.starts_with(Words + "\n"))

@@ -431,12 +431,13 @@ std::vector<HWND> ChildWindows(HWND Parent, std::string_view ClassName)
     return children;
 }
 
-std::vector<HWND> AllDescendants(HWND Parent)
+std::vector<HWND> AllDescendants(HWND Parent, std::string_view ClassName)
 {
     std::vector<HWND> all;
     for (HWND child : ChildWindows(Parent)) {
-        all.push_back(child);
-        const auto below = AllDescendants(child);
+        if (ClassName.empty() || ClassNameOf(child) == ClassName)
+            all.push_back(child);
+        const auto below = AllDescendants(child, ClassName);
         all.insert(all.end(), below.begin(), below.end());
     }
     return all;

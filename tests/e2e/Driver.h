@@ -149,8 +149,8 @@ std::vector<HWND> TopLevelWindows(DWORD ProcessId, std::string_view ClassName = 
 std::vector<HWND> VisibleTopLevelWindows(DWORD ProcessId, std::string_view ClassName);
 // The direct children of Parent, optionally of one class, in Z order.
 std::vector<HWND> ChildWindows(HWND Parent, std::string_view ClassName = {});
-// All descendants of Parent, depth first.
-std::vector<HWND> AllDescendants(HWND Parent);
+// All descendants of Parent, depth first, optionally of one class.
+std::vector<HWND> AllDescendants(HWND Parent, std::string_view ClassName = {});
 // The direct child of Parent of that class whose place in the parent is Place;
 // nullptr when there is none.
 HWND ChildAt(HWND Parent, std::string_view ClassName, POINT Place);
