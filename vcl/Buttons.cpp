@@ -1,10 +1,14 @@
 #include "Buttons.h"
 
 #include "Reader.h"
+#include "SysUtils.h"
 
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,6 +22,57 @@ HBRUSH LatchedFaceBrush()
         return TBrushHandle(CreatePatternBrush(bitmap.get()));
     }();
     return brush.get();
+}
+
+// Where speed buttons are drawn before they are copied to the screen: one
+// memory DC and bitmap for all of them, made at the first paint and grown to
+// the largest button, so that a paint makes no GDI object of its own.
+class TPaintBuffer {
+public:
+    TPaintBuffer() = default;
+    ~TPaintBuffer()
+    {
+        if (dc_ && previous_)
+            SelectObject(dc_.get(), previous_);  // the bitmap goes free of the DC before either goes
+    }
+    TPaintBuffer(const TPaintBuffer&) = delete;
+    TPaintBuffer& operator=(const TPaintBuffer&) = delete;
+
+    // A DC drawing into a bitmap of at least Width x Height pixels, of the format of Target.
+    HDC For(HDC Target, int Width, int Height)
+    {
+        if (!dc_) {
+            dc_.reset(CreateCompatibleDC(Target));
+            if (!dc_)
+                throw EOSError("Cannot make a memory device context");
+        }
+        if (!bitmap_ || Width > width_ || Height > height_) {
+            const int width = std::max(Width, width_), height = std::max(Height, height_);
+            TBitmapHandle bitmap(CreateCompatibleBitmap(Target, width, height));
+            if (!bitmap)
+                throw EOSError("Cannot make a bitmap of " + std::to_string(width) + " x " + std::to_string(height));
+            const HGDIOBJ shown = SelectObject(dc_.get(), bitmap.get());
+            if (!previous_)
+                previous_ = shown;
+            bitmap_ = std::move(bitmap);
+            width_ = width;
+            height_ = height;
+        }
+        return dc_.get();
+    }
+
+private:
+    TMemoryDc dc_;
+    TBitmapHandle bitmap_;
+    HGDIOBJ previous_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+TPaintBuffer& SpeedButtonPaintBuffer()
+{
+    static TPaintBuffer buffer;
+    return buffer;
 }
 
 }  // namespace
@@ -209,10 +264,8 @@ LRESULT TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 void TSpeedButton::Paint(HDC Dc)
 {
     // Drawn off screen, then copied, so that a press never flickers.
-    TMemoryDc buffer(CreateCompatibleDC(Dc));
-    TBitmapHandle bitmap(CreateCompatibleBitmap(Dc, Width(), Height()));
-    TSelectObject selectBitmap(buffer.get(), bitmap.get());
-    HDC dc = buffer.get();
+    const HDC dc = SpeedButtonPaintBuffer().For(Dc, Width(), Height());
+    const TSavedDcState state(dc);  // each paint starts from the DC's first state
 
     const bool sunken = pressed_ || down_;
     RECT face{0, 0, Width(), Height()};

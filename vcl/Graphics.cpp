@@ -102,6 +102,19 @@ void TGlyph::LoadFromFileResource(const std::string& FileName, int Size)
 
 namespace {
 
+// The header of a picture of 32-bit pixels, rows from the top.
+BITMAPINFOHEADER TopDownPixelsHeader(int Width, int Height)
+{
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = Width;
+    header.biHeight = -Height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    return header;
+}
+
 // The width a BMP file states, or 0 for bytes that are no BMP file.
 int BitmapFileWidth(std::span<const std::uint8_t> File)
 {
@@ -214,28 +227,46 @@ void TGlyph::LoadFromBitmapFile(std::span<const std::uint8_t> File, const std::s
     std::vector<DWORD> infoStorage((paletteEnd - fileHeaderSize + sizeof(DWORD) - 1) / sizeof(DWORD));
     std::memcpy(infoStorage.data(), File.data() + fileHeaderSize, paletteEnd - fileHeaderSize);
     const auto* info = reinterpret_cast<const BITMAPINFO*>(infoStorage.data());
-    {
-        const TWindowDc screen = GetWindowDc(nullptr);
-        bitmap_.reset(CreateDIBitmap(screen.get(), &info->bmiHeader, CBM_INIT, File.data() + bitsOffset, info,
-                                     DIB_RGB_COLORS));
-    }
-    if (!bitmap_)
-        fail("cannot be made a bitmap");
-    width_ = header.biWidth;
-    height_ = static_cast<int>(rows);
 
-    TMemoryDc dc(CreateCompatibleDC(nullptr));
-    TSelectObject select(dc.get(), bitmap_.get());
-    transparent_ = GetPixel(dc.get(), 0, height_ - 1);
+    // Windows reads the pixels of any depth into 32-bit ones, top-down.
+    const int width = header.biWidth;
+    const int height = static_cast<int>(rows);
+    const BITMAPINFOHEADER wholePixels = TopDownPixelsHeader(width, height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    {
+        void* bits = nullptr;
+        const TBitmapHandle section(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&wholePixels),
+                                                     DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (!section || !SetDIBits(nullptr, section.get(), 0, static_cast<UINT>(height), File.data() + bitsOffset,
+                                   info, DIB_RGB_COLORS))
+            fail("cannot be made a bitmap");
+        GdiFlush();
+        std::memcpy(pixels.data(), bits, pixels.size() * sizeof(std::uint32_t));
+    }
+    for (std::uint32_t& pixel : pixels)
+        pixel &= 0x00FFFFFF;
+    const std::uint32_t transparent = pixels[static_cast<std::size_t>(height - 1) * static_cast<std::size_t>(width)];
+    mask_.resize(pixels.size());
+    colours_.resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const bool leftOut = pixels[i] == transparent;
+        mask_[i] = leftOut ? 0x00FFFFFF : 0;
+        colours_[i] = leftOut ? 0 : pixels[i];
+    }
+    width_ = width;
+    height_ = height;
 }
 
 void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
 {
-    if (!bitmap_)
+    if (Empty())
         return;
-    TMemoryDc source(CreateCompatibleDC(Dc));
-    TSelectObject select(source.get(), bitmap_.get());
-    GdiTransparentBlt(Dc, X, Y, width_, height_, source.get(), 0, 0, width_, height_, transparent_);
+    const BITMAPINFOHEADER header = TopDownPixelsHeader(width_, height_);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(&header);
+    // The mask clears the picture's place and leaves the rest; the colours,
+    // black elsewhere, are then put in.
+    StretchDIBits(Dc, X, Y, width_, height_, 0, 0, width_, height_, mask_.data(), info, DIB_RGB_COLORS, SRCAND);
+    StretchDIBits(Dc, X, Y, width_, height_, 0, 0, width_, height_, colours_.data(), info, DIB_RGB_COLORS, SRCPAINT);
 }
 
 void TIcon::LoadFromResourceName(const std::string& Name, int Size)

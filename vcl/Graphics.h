@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 // A Windows colour (0x00BBGGRR) or, with the high bit set, a system colour.
 using TColor = std::int32_t;
@@ -47,7 +48,10 @@ private:
 };
 
 // A picture drawn with one colour left out: the colour of its bottom-left
-// pixel, so that it stands on whatever face it is drawn on.
+// pixel, so that it stands on whatever face it is drawn on. It is kept as two
+// prepared 32-bit pictures, a mask and the colours with the left-out pixels
+// black, so that drawing it needs no device context of its own: a button is
+// painted often, and at start-up many are painted at once.
 class TGlyph {
 public:
     // Reads the picture file kept as a resource (see PictureFileBytes).
@@ -59,16 +63,18 @@ public:
     // is not an uncompressed BMP, or states sizes beyond its bytes, is an
     // EReadError.
     void LoadFromBitmapFile(std::span<const std::uint8_t> File, const std::string& FileName);
-    bool Empty() const { return !bitmap_; }
+    bool Empty() const { return colours_.empty(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
     void DrawTransparent(HDC Dc, int X, int Y) const;
 
 private:
-    TBitmapHandle bitmap_;
     int width_ = 0;
     int height_ = 0;
-    COLORREF transparent_ = 0;
+    // Top-down rows of 0x00RRGGBB pixels. The mask is white where the picture
+    // is left out and black elsewhere; the colours are black where it is left out.
+    std::vector<std::uint32_t> mask_;
+    std::vector<std::uint32_t> colours_;
 };
 
 // A picture file and its versions drawn at other sizes are kept side by

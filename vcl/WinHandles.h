@@ -72,6 +72,19 @@ private:
     HGDIOBJ previous_;
 };
 
+// A DC's state (colours, modes, selected objects) kept for a scope, then put back.
+class TSavedDcState {
+public:
+    explicit TSavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~TSavedDcState() { RestoreDC(dc_, saved_); }
+    TSavedDcState(const TSavedDcState&) = delete;
+    TSavedDcState& operator=(const TSavedDcState&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
 // BeginPaint and EndPaint for a WM_PAINT.
 class TPaintScope {
 public:

@@ -3,6 +3,7 @@
 // one byte past their end faults at once instead of going unnoticed.
 #include "Graphics.h"
 #include "SysUtils.h"
+#include "WinHandles.h"
 
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -156,6 +158,63 @@ TEST(Picture, HeadersThatClaimMoreThanTheFileHoldsAreReadErrors)
         const std::string expected = std::string("Picture Small.bmp ") + c.Says;
         const std::string error = ReadError(file);
         EXPECT_EQ(error.substr(0, expected.size()), expected) << c.What << ": " << error;
+    }
+}
+
+// Drawn on a 5 x 4 surface of one colour at (1, 1), the small picture with
+// colours of its own: the pixels of its bottom-left colour are left out, the
+// others are drawn where they are, rows in their order, colours as stated.
+TEST(Picture, DrawnTransparentItLeavesOutTheColourOfItsBottomLeftPixelAndDrawsTheRest)
+{
+    // Palette entries as 0x00RRGGBB: 6 red, 7 (bottom-left: left out) grey, 10 green, 11 blue.
+    constexpr std::uint32_t red = 0xC00000, grey = 0x777777, green = 0x00A000, blue = 0x0000B0;
+    constexpr std::uint32_t face = 0x203040;  // the surface's colour
+    std::vector<std::uint8_t> bottomUp = SmallPicture();
+    Put(bottomUp, 54 + 4 * 6, red, 4);
+    Put(bottomUp, 54 + 4 * 7, grey, 4);
+    Put(bottomUp, 54 + 4 * 10, green, 4);
+    Put(bottomUp, 54 + 4 * 11, blue, 4);
+    // Stored from the bottom row: 7 6 7, then the top row: 10 7 11.
+    const std::uint8_t rows[2][4] = {{0x76, 0x70, 0, 0}, {0xA7, 0xB0, 0, 0}};
+    std::copy(std::begin(rows[0]), std::end(rows[0]), bottomUp.begin() + 118);
+    std::copy(std::begin(rows[1]), std::end(rows[1]), bottomUp.begin() + 122);
+    // The same picture stored from the top row.
+    std::vector<std::uint8_t> topDown = bottomUp;
+    Put(topDown, Height, static_cast<std::uint32_t>(-2), 4);
+    std::copy(std::begin(rows[1]), std::end(rows[1]), topDown.begin() + 118);
+    std::copy(std::begin(rows[0]), std::end(rows[0]), topDown.begin() + 122);
+
+    const std::vector<std::uint32_t> expected = {
+        face, face,  face, face, face,  //
+        face, green, face, blue, face,  //
+        face, face,  red,  face, face,  //
+        face, face,  face, face, face,
+    };
+    const struct {
+        const char* What;
+        const std::vector<std::uint8_t>& File;
+    } cases[] = {{"stored from the bottom row", bottomUp}, {"stored from the top row", topDown}};
+    for (const auto& c : cases) {
+        TGlyph glyph;
+        glyph.LoadFromBitmapFile(c.File, "Small.bmp");
+
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, 5, -4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        const TBitmapHandle surface(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        ASSERT_TRUE(surface);
+        const std::span<std::uint32_t> pixels(static_cast<std::uint32_t*>(bits), 5 * 4);
+        std::fill(pixels.begin(), pixels.end(), face);
+        const TMemoryDc dc(CreateCompatibleDC(nullptr));
+        {
+            const TSelectObject select(dc.get(), surface.get());
+            glyph.DrawTransparent(dc.get(), 1, 1);
+            GdiFlush();
+        }
+        std::vector<std::uint32_t> drawn(pixels.begin(), pixels.end());
+        for (std::uint32_t& pixel : drawn)
+            pixel &= 0xFFFFFF;
+        EXPECT_EQ(drawn, expected) << c.What;
     }
 }
 
