@@ -208,7 +208,11 @@ TEST_F(TypedUnicode, ReachesTheUnicodeFormsAndTheirTestDisplayWhole)
 TEST_F(TypedUnicode, EveryWindowOfTheProgramIsAUnicodeWindow)
 {
     app = Promptwright::StartReady();
-    // The tooltip control is made when the pointer first rests on a speed button.
+    // The tooltip control is made when the pointer first rests on a speed
+    // button. It comes onto the button from outside: a pointer left there by
+    // an earlier test never moves, and a window that appears under it gets
+    // no mouse move to show a tip for.
+    HoverAt(ClientToScreenPoint(app->Form(), 4, 4));
     HoverAt(CentreOf(app->IconButton(IconRow[0])));
     WaitFor("a tip", [&] { return !VisibleTopLevelWindows(app->Program().Id(), TOOLTIPS_CLASSA).empty(); });
     for (Command command : {Command::Cpp, Command::Delphi}) {
