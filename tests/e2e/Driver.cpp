@@ -483,7 +483,7 @@ ThreadFocus FocusOfThread(DWORD ThreadId)
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(ThreadId, &info))
         throw DriverError(LastErrorText("GetGUIThreadInfo"));
-    return ThreadFocus{info.hwndFocus, info.hwndActive, info.hwndCapture};
+    return ThreadFocus{info.hwndFocus, info.hwndActive, info.hwndCapture, (info.flags & GUI_INMENUMODE) != 0};
 }
 
 // ---------------------------------------------------------------- input

@@ -171,11 +171,13 @@ inline std::ostream& operator<<(std::ostream& Out, const Selection& S)
 Selection EditSelection(HWND Edit);
 int EditLineCount(HWND Edit);
 
-// The keyboard focus, active and capture windows of a GUI thread.
+// The keyboard focus, active and capture windows of a GUI thread, and
+// whether its menu bar has the keyboard (a lone Alt puts it there).
 struct ThreadFocus {
     HWND Focus = nullptr;
     HWND Active = nullptr;
     HWND Capture = nullptr;
+    bool InMenuMode = false;
 };
 ThreadFocus FocusOfThread(DWORD ThreadId);
 

@@ -318,17 +318,30 @@ void DismissBoxes(Process& Program)
 
 DWORD Promptwright::CloseWithAltF4()
 {
-    DismissBoxes(program_);
-    // A box that has just closed hands the activation back to its owner a
-    // little later than the system's foreground says so; Alt+F4 pressed in
-    // between reaches no window. The form's own thread must call it active.
-    const auto formIsActive = [&] {
-        return GetForegroundWindow() == form_ && FocusOfThread(ThreadId()).Active == form_;
-    };
-    if (!PollUntil(formIsActive, 2s))
-        ClickUntil(FindTitleBarPart(form_, HTCAPTION), "the window to come to the front", formIsActive);
-    PressKey(VK_F4, {VK_MENU});
-    return program_.WaitForExit();
+    // Under Wine, on a loaded machine, the chord pressed just after a box has
+    // closed is now and then lost, and only its Alt arrives (which leaves the
+    // menu bar with the keyboard). A hand that sees the window still there
+    // presses it again, after Escape where the menu bar took the keyboard.
+    const auto closing = [&] { return !program_.Running() || !IsWindow(form_) || !IsWindowVisible(form_); };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        DismissBoxes(program_);
+        // A box that has just closed hands the activation back to its owner
+        // a little later than the system's foreground says so. The form's
+        // own thread must call it active.
+        const auto formIsActive = [&] {
+            return GetForegroundWindow() == form_ && FocusOfThread(ThreadId()).Active == form_;
+        };
+        if (!PollUntil(formIsActive, 2s))
+            ClickUntil(FindTitleBarPart(form_, HTCAPTION), "the window to come to the front", formIsActive);
+        PressKey(VK_F4, {VK_MENU});
+        if (PollUntil(closing, 5s))
+            return program_.WaitForExit();
+        if (FocusOfThread(ThreadId()).InMenuMode)
+            PressKey(VK_ESCAPE);
+    }
+    const ThreadFocus focus = FocusOfThread(ThreadId());
+    throw DriverError("Alt+F4 pressed three times did not close the program (focus " + Describe(focus.Focus) +
+                      ", active " + Describe(focus.Active) + (focus.InMenuMode ? ", in menu mode)" : ")"));
 }
 
 DWORD Promptwright::CloseWithCloseBox()
