@@ -261,7 +261,7 @@ LRESULT TSpeedButton::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
     return TWinControl::WndProc(Msg, WParam, LParam);
 }
 
-void TSpeedButton::Paint(HDC Dc)
+void TSpeedButton::Paint(HDC Dc, POINT Origin)
 {
     // Drawn off screen, then copied, so that a press never flickers.
     const HDC dc = SpeedButtonPaintBuffer().For(Dc, Width(), Height());
@@ -287,7 +287,7 @@ void TSpeedButton::Paint(HDC Dc)
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
-    BitBlt(Dc, 0, 0, Width(), Height(), dc, 0, 0, SRCCOPY);
+    BitBlt(Dc, Origin.x, Origin.y, Width(), Height(), dc, 0, 0, SRCCOPY);
 }
 
 void RegisterButtons()

@@ -45,8 +45,11 @@ protected:
     void CreateWnd() override;
     void ScaleChanged() override;
 
+    bool PaintsInParent() const override { return true; }
+    void PaintInParent(HDC Dc, POINT Origin) override { Paint(Dc, Origin); }
+
 private:
-    void Paint(HDC Dc);
+    void Paint(HDC Dc, POINT Origin = {});
     // The end of a press: a click when the button is released over it.
     void EndPress(bool Inside);
     bool PointInside(LPARAM Point) const;

@@ -254,6 +254,13 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_SETFOCUS:
         TellTopParentOfFocus();
         break;
+    case WM_PAINT:
+        if (std::ranges::any_of(controls_, &TWinControl::PaintsInParent)) {
+            const LRESULT result = DefaultHandler(Msg, WParam, LParam);
+            PaintChildrenInPlace();
+            return result;
+        }
+        break;
     case WM_GETFONT:
         // The program's own classes answer as the built-in ones do, so that
         // other programs can read the font a control shows its text in.
@@ -267,6 +274,40 @@ LRESULT TWinControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 bool TWinControl::CanFocus() const
 {
     return tabStop_ && handle_ && IsWindowVisible(handle_) && IsWindowEnabled(handle_);
+}
+
+void TWinControl::PaintChildrenInPlace()
+{
+    if (!handle_ || std::ranges::none_of(controls_, &TWinControl::PaintsInParent))
+        return;
+    // The children are not clipped out of this device context: each is
+    // clipped out once drawn.
+    if (const HDC dc = GetDCEx(handle_, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS)) {
+        PaintChildrenInPlace(dc, POINT{});
+        ReleaseDC(handle_, dc);
+    }
+}
+
+void TWinControl::PaintChildrenInPlace(HDC Dc, POINT Origin)
+{
+    // Under Wine each window's own paint costs about a millisecond of round
+    // trips (its frame, its update region, its device context): the group
+    // boxes and speed buttons are drawn in one pass with their form instead.
+    // Taken from the top of the order down, each clipped out once drawn, as
+    // overlapping siblings clip each other.
+    for (HWND window = GetWindow(handle_, GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(window))
+            continue;
+        RECT place{};
+        GetWindowRect(window, &place);
+        MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&place), 2);
+        OffsetRect(&place, Origin.x, Origin.y);
+        if (TWinControl* child = FindControl(window); child && child->parent_ == this && child->PaintsInParent()) {
+            child->PaintInParent(Dc, POINT{place.left, place.top});
+            RedrawWindow(window, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+        }
+        ExcludeClipRect(Dc, place.left, place.top, place.right, place.bottom);
+    }
 }
 
 void TWinControl::Update()

@@ -132,6 +132,17 @@ protected:
     virtual int WindowHeight() const { return Height(); }
     // What else a control scales when the resolution changes (pictures).
     virtual void ScaleChanged() {}
+    // A control that draws its whole window itself, with nothing of Windows'
+    // own (no frame), is drawn by its parent when the parent is drawn: into
+    // the parent's device context, its own top left corner at Origin.
+    virtual bool PaintsInParent() const { return false; }
+    virtual void PaintInParent(HDC /*Dc*/, POINT /*Origin*/) {}
+    // Draws the children that are drawn in their parent (and theirs), and
+    // marks them drawn, so that they need no paint of their own: in this
+    // window's own device context, or in Dc where this window's client area
+    // starts at Origin. Each child is clipped out of Dc afterwards.
+    void PaintChildrenInPlace();
+    void PaintChildrenInPlace(HDC Dc, POINT Origin);
     // The resolutions of a top-level control (a form).
     void SetPixelsPerInch(int PixelsPerInch) { pixelsPerInch_ = PixelsPerInch; }
     void SetDesignPixelsPerInch(int PixelsPerInch) { designPixelsPerInch_ = PixelsPerInch; }

@@ -31,11 +31,25 @@ void TGroupBox::CreateParams(TCreateParams& Params)
 LRESULT TGroupBox::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 {
     if (Msg == WM_PAINT) {
-        TPaintScope paint(Handle());
-        Paint(paint.Dc());
+        {
+            TPaintScope paint(Handle());
+            Paint(paint.Dc());
+        }
+        PaintChildrenInPlace();
         return 0;
     }
     return TWinControl::WndProc(Msg, WParam, LParam);
+}
+
+void TGroupBox::PaintInParent(HDC Dc, POINT Origin)
+{
+    const TSavedDcState state(Dc);
+    IntersectClipRect(Dc, Origin.x, Origin.y, Origin.x + Width(), Origin.y + Height());
+    // Its children first: each is then clipped out, as its own paint clips them.
+    PaintChildrenInPlace(Dc, Origin);
+    OffsetViewportOrgEx(Dc, Origin.x, Origin.y, nullptr);
+    SendMessageW(Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(Dc), 0);
+    Paint(Dc);
 }
 
 void TGroupBox::Paint(HDC Dc)

@@ -23,6 +23,9 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) override;
 
+    bool PaintsInParent() const override { return true; }
+    void PaintInParent(HDC Dc, POINT Origin) override;
+
 private:
     void Paint(HDC Dc);
 };

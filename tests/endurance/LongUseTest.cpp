@@ -1,8 +1,8 @@
 // Long use: one run of the program works through 1,000 commands, C++ and
 // Delphi in turn, with the icon, the grid cell, the message and the caption
 // changed now and then, every command checked. The program must hold steady:
-// as many windows after 1,000 commands as after 10, no GDI objects kept, and
-// its resident memory grown by no more than a bound.
+// as many windows after 1,000 commands as once every control has been used,
+// no GDI objects kept, and its resident memory grown by no more than a bound.
 //
 // The run uses PromptwrightGdiProbe.exe, the program's own start-up with a
 // GDI probe beside the form (GdiProbeMain.cpp), because Wine 8 reports no GDI
@@ -153,7 +153,18 @@ protected:
 TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
 {
     constexpr int CommandCount = 1000;
-    constexpr int FirstMeasure = 10;
+    // The first measure comes once every icon and every cell has been chosen
+    // (each 10th command chooses the next ones, round robin), so that each
+    // control has drawn itself at least once. Wine keeps a few GDI objects
+    // for each window that has drawn itself (about three at its first own
+    // paint, about three at its first frame), for the window's life; the
+    // speed buttons and group boxes are drawn with the form at start, and a
+    // speed button first draws itself when it is clicked. Measured from the
+    // 10th command, that one-time cost of each control showed as growth
+    // (+51 by the 250th command, then flat) though the program then holds
+    // fewer GDI objects than when every window drew itself at start.
+    const int FirstMeasure = 10 * static_cast<int>(std::max(Grid.size() + 1, IconRow.size()));
+    constexpr int EarlyMeasure = 10;  // for the log: the course from the start
     constexpr int GdiTolerance = 16;
     // Measured here (Wine 8, 64-bit build, 2 shared CPUs): VmRSS 22.1 MB
     // after 10 commands; later samples 22.4 to 23.6 MB, VmHWM up to 24.8 MB
@@ -208,26 +219,27 @@ TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
 
         if (n == FirstMeasure)
             first = Measure(n, processId, probe, linuxPid);
-        else if (n % 250 == 0 && n != CommandCount)
+        else if (n == EarlyMeasure || (n % 250 == 0 && n != CommandCount))
             Measure(n, processId, probe, linuxPid);  // the course, for the log
     }
     last = Measure(CommandCount, processId, probe, linuxPid);
     std::printf("%d commands in %.1f s\n", CommandCount, MillisecondsSince(started) / 1000.0);
 
-    Record("windows_after_10", first.Windows.Total);
+    Record("first_measure_after", FirstMeasure);
+    Record("windows_after_first", first.Windows.Total);
     Record("windows_after_1000", last.Windows.Total);
-    Record("gdi_probe_after_10", first.GdiFigure);
+    Record("gdi_probe_after_first", first.GdiFigure);
     Record("gdi_probe_after_1000", last.GdiFigure);
-    Record("vmrss_kb_after_10", first.Memory.RssKb);
+    Record("vmrss_kb_after_first", first.Memory.RssKb);
     Record("vmrss_kb_after_1000", last.Memory.RssKb);
-    Record("vmhwm_kb_after_10", first.Memory.HwmKb);
+    Record("vmhwm_kb_after_first", first.Memory.HwmKb);
     Record("vmhwm_kb_after_1000", last.Memory.HwmKb);
 
     EXPECT_EQ(last.Windows.Total, first.Windows.Total)
-        << "after 10: " << first.Windows.Describe() << "\nafter 1000: " << last.Windows.Describe();
+        << "after " << FirstMeasure << ": " << first.Windows.Describe() << "\nafter 1000: " << last.Windows.Describe();
     EXPECT_LE(last.GdiFigure - first.GdiFigure, GdiTolerance) << "GDI objects kept by the program";
-    std::printf("growth from 10 to %d commands: %d windows, GDI probe %+ld, VmRSS %+lld kB, VmHWM %+lld kB\n",
-                CommandCount, last.Windows.Total - first.Windows.Total, last.GdiFigure - first.GdiFigure,
+    std::printf("growth from %d to %d commands: %d windows, GDI probe %+ld, VmRSS %+lld kB, VmHWM %+lld kB\n",
+                FirstMeasure, CommandCount, last.Windows.Total - first.Windows.Total, last.GdiFigure - first.GdiFigure,
                 last.Memory.RssKb - first.Memory.RssKb, last.Memory.HwmKb - first.Memory.HwmKb);
     EXPECT_LT(last.Memory.RssKb - first.Memory.RssKb, RssGrowthLimitKb);
     // The program still works as at the start.

@@ -321,3 +321,75 @@ TEST(DecodeCaptionCode, ReadsCompleteGroupsOfThreeDigitsAsCodes)
 }
 
 }  // namespace
+
+// The form's client area as its window holds it now, one colour a pixel.
+std::vector<COLORREF> ClientPixels(HWND Window)
+{
+    RECT client{};
+    GetClientRect(Window, &client);
+    const HDC window = GetDCEx(Window, nullptr, DCX_CACHE);
+    const TMemoryDc memory(CreateCompatibleDC(window));
+    const TBitmapHandle bitmap(CreateCompatibleBitmap(window, client.right, client.bottom));
+    {
+        const TSelectObject select(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
+    }
+    ReleaseDC(Window, window);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(client.right) * static_cast<std::size_t>(client.bottom));
+    GetDIBits(memory.get(), bitmap.get(), 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    return pixels;
+}
+
+// Covers the whole client area, children's included, with one colour that
+// no control draws, so that whatever is not drawn again shows.
+void Smear(HWND Window)
+{
+    RECT client{};
+    GetClientRect(Window, &client);
+    const HDC dc = GetDCEx(Window, nullptr, DCX_CACHE);  // the children not clipped out
+    const TBrushHandle magenta(CreateSolidBrush(RGB(255, 0, 255)));
+    FillRect(dc, &client, magenta.get());
+    ReleaseDC(Window, dc);
+}
+
+BOOL CALLBACK AddDescendant(HWND Window, LPARAM Windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(Windows)->push_back(Window);
+    return TRUE;
+}
+
+// The group boxes and speed buttons are drawn with the form in one pass:
+// what that pass draws is, pixel for pixel, what each control draws when it
+// alone is drawn (overlapping cells included: the grid's rows share an edge),
+// and it leaves nothing undrawn.
+TEST_F(Form1Test, TheWindowDrawnInOnePassLooksAsEachControlDrawnByItself)
+{
+    HWND window = form->Handle();
+    // Shown without activation: activated, the form shows its help box.
+    ShowWindow(window, SW_SHOWNA);
+    ASSERT_FALSE(GetActiveWindow() == window);
+
+    Smear(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const std::vector<COLORREF> inOnePass = ClientPixels(window);
+    ASSERT_EQ(std::count(inOnePass.begin(), inOnePass.end(), RGB(255, 0, 255)), 0) << "left undrawn";
+
+    // Each window alone, parents before their children, so that each
+    // control's own drawing is the last on its pixels.
+    std::vector<HWND> windows{window};
+    EnumChildWindows(window, AddDescendant, reinterpret_cast<LPARAM>(&windows));
+    ASSERT_GT(windows.size(), 20u);
+    Smear(window);
+    for (HWND each : windows)
+        RedrawWindow(each, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_NOCHILDREN | RDW_UPDATENOW);
+    const std::vector<COLORREF> eachByItself = ClientPixels(window);
+    ASSERT_EQ(inOnePass.size(), eachByItself.size());
+    const auto differs = std::mismatch(inOnePass.begin(), inOnePass.end(), eachByItself.begin());
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_TRUE(differs.first == inOnePass.end())
+        << "first difference at x " << (differs.first - inOnePass.begin()) % client.right << ", y "
+        << (differs.first - inOnePass.begin()) / client.right;
+}
