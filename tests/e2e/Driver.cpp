@@ -572,6 +572,19 @@ void ClickUntil(POINT Screen, const std::string& What, const std::function<bool(
                       std::to_string(Screen.y) + ") waiting for " + What);
 }
 
+bool PressKeyUntil(WORD VirtualKey, std::initializer_list<WORD> Modifiers, const std::function<bool()>& Done,
+                   const std::function<void()>& Before, Duration Wait, int Attempts)
+{
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (Before)
+            Before();
+        PressKey(VirtualKey, Modifiers);
+        if (PollUntil(Done, Wait))
+            return true;
+    }
+    return false;
+}
+
 POINT CentreOf(HWND Window)
 {
     const RECT rect = ScreenRectOf(Window);

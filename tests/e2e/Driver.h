@@ -209,6 +209,14 @@ POINT ClientToScreenPoint(HWND Window, int X, int Y);
 // Key chords: the modifiers go down in order, the key taps, the modifiers go
 // up in reverse order.
 void PressKey(WORD VirtualKey, std::initializer_list<WORD> Modifiers = {});
+// For a key that is harmless to press again while Done has not come: under
+// Wine on a loaded machine a key pressed just as a menu opens or a box
+// closes is now and then lost (or only its Alt arrives), and a hand presses
+// again. Each attempt runs Before (which may set the scene: bring a window
+// to the front, leave the menu bar), presses the chord and waits Wait for
+// Done; true once it comes, false after Attempts presses.
+bool PressKeyUntil(WORD VirtualKey, std::initializer_list<WORD> Modifiers, const std::function<bool()>& Done,
+                   const std::function<void()>& Before = {}, Duration Wait = 5s, int Attempts = 3);
 // Types printable ASCII characters one key each (letters, digits, space).
 void TypeText(std::string_view Text);
 

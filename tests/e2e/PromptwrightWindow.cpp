@@ -323,7 +323,9 @@ DWORD Promptwright::CloseWithAltF4()
     // menu bar with the keyboard). A hand that sees the window still there
     // presses it again, after Escape where the menu bar took the keyboard.
     const auto closing = [&] { return !program_.Running() || !IsWindow(form_) || !IsWindowVisible(form_); };
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto bringFormToFront = [&] {
+        if (FocusOfThread(ThreadId()).InMenuMode)
+            PressKey(VK_ESCAPE);
         DismissBoxes(program_);
         // A box that has just closed hands the activation back to its owner
         // a little later than the system's foreground says so. The form's
@@ -333,12 +335,9 @@ DWORD Promptwright::CloseWithAltF4()
         };
         if (!PollUntil(formIsActive, 2s))
             ClickUntil(FindTitleBarPart(form_, HTCAPTION), "the window to come to the front", formIsActive);
-        PressKey(VK_F4, {VK_MENU});
-        if (PollUntil(closing, 5s))
-            return program_.WaitForExit();
-        if (FocusOfThread(ThreadId()).InMenuMode)
-            PressKey(VK_ESCAPE);
-    }
+    };
+    if (PressKeyUntil(VK_F4, {VK_MENU}, closing, bringFormToFront))
+        return program_.WaitForExit();
     const ThreadFocus focus = FocusOfThread(ThreadId());
     throw DriverError("Alt+F4 pressed three times did not close the program (focus " + Describe(focus.Focus) +
                       ", active " + Describe(focus.Active) + (focus.InMenuMode ? ", in menu mode)" : ")"));

@@ -89,14 +89,11 @@ TEST_F(Released, AboutSaysTheProjectsVersion)
     // Help, then About by its letter.
     PressKey('H', {VK_MENU});
     WaitFor("the Help menu to open", [&] { return !OpenMenus(app->Program().Id()).empty(); });
-    // Under Wine on a loaded machine a letter typed the moment a menu opens
-    // is now and then lost; a hand that sees the menu still open types it again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        PressKey('A');
-        if (PollUntil([&] { return !VisibleMessageBoxes(app->Program().Id()).empty(); }, 5s) ||
-            OpenMenus(app->Program().Id()).empty())
-            break;
-    }
+    // A letter typed the moment a menu opens may be lost: typed again while
+    // the menu is still open and no box has come.
+    PressKeyUntil('A', {}, [&] {
+        return !VisibleMessageBoxes(app->Program().Id()).empty() || OpenMenus(app->Program().Id()).empty();
+    });
     const MessageBoxView about = ReadMessageBox(WaitForMessageBox(app->Program().Id()));
     EXPECT_EQ(about.Caption, "About Promptwright");
     const std::string version = std::string(PROMPTWRIGHT_PROJECT_VERSION) + ".0";
