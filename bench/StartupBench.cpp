@@ -83,6 +83,17 @@ bool HelpBoxIsUp(DWORD ProcessId)
 
 using Milliseconds = std::optional<double>;
 
+// The median of the rounds' own ratios, A's time over B's in the same round:
+// steadier than the ratio of the medians where the machine speeds up or
+// slows down during the run, since both programs of a round share its pace.
+double MedianRoundRatio(const std::vector<double>& A, const std::vector<double>& B)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < A.size() && i < B.size(); ++i)
+        ratios.push_back(A[i] / B[i]);
+    return Median(ratios);
+}
+
 struct Run {
     Milliseconds FirstActivation;
     Milliseconds HelpBoxUp;
@@ -203,11 +214,15 @@ int main(int argc, char** argv)
                      &Program::HelpBoxesUp);
         std::printf("  ratio to the help box minimal window  %5.2f   (goal: at most 1.2)\n",
                     Median(promptwright.HelpBoxesUp) / Median(floor.HelpBoxesUp));
+        std::printf("  median of the rounds' own ratios      %5.2f\n",
+                    MedianRoundRatio(promptwright.HelpBoxesUp, floor.HelpBoxesUp));
         if (programs.size() > 4) {
             const Program& other = programs[4];
             PrintMedians("the other build, in the same rounds", runs, {&other}, &Program::HelpBoxesUp);
             std::printf("  its ratio to the help box minimal window  %5.2f\n",
                         Median(other.HelpBoxesUp) / Median(floor.HelpBoxesUp));
+            std::printf("  median of the rounds' own ratios          %5.2f\n",
+                        MedianRoundRatio(other.HelpBoxesUp, floor.HelpBoxesUp));
         }
     }
     // The help box floor is left out here: its activation ends as its box comes.
