@@ -51,10 +51,10 @@ void ExpectPane(Promptwright& App, const std::string& Expected)
     EXPECT_EQ(App.Focus(), App.Memo2()) << "the focus is on " << Describe(App.Focus());
 }
 
-std::string CopyWithCtrlC()
+std::string MarkClipboardAndCopyWithCtrlC()
 {
     SetClipboardText("clipboard before the copy");
-    return CopyThroughClipboard([] { PressKey('C', {VK_CONTROL}); });
+    return CopyWithCtrlC();
 }
 
 class Commands : public PromptwrightTestWithParam<Command> {
@@ -92,7 +92,7 @@ TEST_P(Commands, WithTheWindowAsItOpensShowTheBoxThenLeaveTheSnippetSelectedAndF
 
     // Ctrl+C copies the snippet at once; the focus is still in the pane.
     app->WaitForFocus(app->Memo2(), "Memo2");
-    EXPECT_EQ(CopyWithCtrlC(), expected);
+    EXPECT_EQ(MarkClipboardAndCopyWithCtrlC(), expected);
 }
 
 TEST_P(Commands, PressedTwiceLeaveOneSnippetAndTheOtherCommandReplacesIt)
@@ -159,7 +159,7 @@ TEST_P(Commands, OutputPaneRefusesTypingButSelectsAndCopies)
     PressKey(VK_DOWN, {VK_SHIFT});
     WaitFor("the first line selected",
             [&] { return EditSelection(memo2) == Selection{0, static_cast<DWORD>(firstLine.size())}; });
-    EXPECT_EQ(CopyWithCtrlC(), firstLine);
+    EXPECT_EQ(MarkClipboardAndCopyWithCtrlC(), firstLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Commands, testing::Values(Command::Cpp, Command::Delphi), CommandName);

@@ -150,7 +150,7 @@ void Designer::Close()
 
 std::string Designer::CopyCode()
 {
-    return CopyThroughClipboard([] { PressKey('C', {VK_CONTROL}); });
+    return CopyWithCtrlC();
 }
 
 // A dialog with every kind of element but links and a time-out.

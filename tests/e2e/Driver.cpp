@@ -678,6 +678,16 @@ std::string CopyThroughClipboard(const std::function<void()>& Action, Duration T
     return *text;
 }
 
+std::string CopyWithCtrlC(Duration Timeout)
+{
+    return CopyThroughClipboard(
+        [] {
+            const DWORD before = ClipboardSequence();
+            PressKeyUntil('C', {VK_CONTROL}, [&] { return ClipboardSequence() != before; });
+        },
+        Timeout);
+}
+
 void ReplaceEditText(HWND Edit, const std::string& Text)
 {
     if (!Text.empty())

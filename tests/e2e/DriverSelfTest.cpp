@@ -182,7 +182,7 @@ TEST(Driver, MovesLargeTextsInAndOutByTheClipboard)
     });
 
     SetClipboardText("before");
-    const std::string copied = CopyThroughClipboard([] { PressKey('C', {VK_CONTROL}); });
+    const std::string copied = CopyWithCtrlC();
     EXPECT_EQ(copied, "result 1\r\n");
 
     ReplaceEditText(program.Message, "");

@@ -81,7 +81,7 @@ std::wstring CopyUnicodeText(HWND Edit)
     PressKey(VK_HOME, {VK_CONTROL});
     PressKey(VK_END, {VK_CONTROL, VK_SHIFT});
     WaitFor("the edit's whole text selected", [&] { return EditSelection(Edit) == Selection{0, length}; });
-    CopyThroughClipboard([] { PressKey('C', {VK_CONTROL}); });
+    CopyWithCtrlC();
     WaitFor("the clipboard to open", [] { return OpenClipboard(nullptr) != FALSE; });
     std::wstring text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {

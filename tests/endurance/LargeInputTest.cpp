@@ -118,7 +118,7 @@ TEST_P(LargeMessages, PastedThenBothCommandsShowTheBoxAndLeaveTheExactSnippetSel
         // The snippet exact, as Ctrl+C gives it.
         start = std::chrono::steady_clock::now();
         SetClipboardText("clipboard before the copy");
-        const std::string copied = CopyThroughClipboard([] { PressKey('C', {VK_CONTROL}); }, LargeTimeout);
+        const std::string copied = CopyWithCtrlC(LargeTimeout);
         const double copiedMs = MillisecondsSince(start);
         EXPECT_EQ(FirstDifference(copied, expected), "");
         EXPECT_EQ(WideSelection(memo2), whole);
