@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 using oracle::Quoted;
 using oracle::Shell;
 using oracle::Utf16Hex;
+using oracle::WindowsTarget;
 using oracle::WriteBytes;
 
 namespace {
@@ -746,7 +747,7 @@ TEST_F(UnicodeCompileOracle, CppBuilderSnippetsCompiledByGppShowTheRequestedBox)
         ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
         ExpectRecordsMatch(Shell(Quoted(dir / "oracle")), 1);
     }
-    const std::string windows = Shell("x86_64-w64-mingw32-g++ -std=c++20" + strict + "-fsyntax-only " +
+    const std::string windows = Shell(WindowsTarget().Tool("g++") + " -std=c++20" + strict + "-fsyntax-only " +
                                       Quoted(dir / "oracle.cpp") + " 2>&1");
     ASSERT_EQ(windows, "") << "seed " << seed << ", files in " << dir;
     ExpectWithinLimits(requests, BuildCppBuilderUnicodeSnippet, TTarget::CppBuilder, seed);
@@ -767,10 +768,10 @@ TEST_F(UnicodeCompileOracle, Win32SnippetsCompiledAsCAndCppByMingwShowTheRequest
     // C asks a compiler to take literals of 4,095 characters at least; the
     // long hard texts go past that, as a long message does.
     const TUnit units[] = {
-        {"C11", "x86_64-w64-mingw32-gcc", "-std=c11 -Wno-overlength-strings", true},
-        {"C99", "x86_64-w64-mingw32-gcc", "-std=c99 -Wno-overlength-strings", true},
-        {"Cpp20", "x86_64-w64-mingw32-g++", "-std=c++20 -trigraphs", false},
-        {"Cpp11", "x86_64-w64-mingw32-g++", "-std=c++11 -trigraphs", false},
+        {"C11", WindowsTarget().Tool("gcc"), "-std=c11 -Wno-overlength-strings", true},
+        {"C99", WindowsTarget().Tool("gcc"), "-std=c99 -Wno-overlength-strings", true},
+        {"Cpp20", WindowsTarget().Tool("g++"), "-std=c++20 -trigraphs", false},
+        {"Cpp11", WindowsTarget().Tool("g++"), "-std=c++11 -trigraphs", false},
     };
     std::vector<std::string> cNames, cppNames;
     std::string objects;
@@ -786,15 +787,15 @@ TEST_F(UnicodeCompileOracle, Win32SnippetsCompiledAsCAndCppByMingwShowTheRequest
         objects += " " + Quoted(object);
     }
     WriteBytes(dir / "oracle_main.cpp", Win32MainProgram(requests.size(), cNames, cppNames));
-    const std::string link = Shell("x86_64-w64-mingw32-g++ -std=c++20 -static -o " + Quoted(dir / "oracle.exe") +
+    const std::string link = Shell(WindowsTarget().Tool("g++") + " -std=c++20 -static -o " + Quoted(dir / "oracle.exe") +
                                    " " + Quoted(dir / "oracle_main.cpp") + objects + " 2>&1");
     ASSERT_EQ(link, "") << "seed " << seed << ", files in " << dir;
-    ExpectRecordsMatch(Shell("bash " + Quoted(fs::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine-run") + " " +
-                             Quoted(dir / "oracle.exe")),
+    ExpectRecordsMatch(Shell(WindowsTarget().WineRun(dir / "oracle.exe")),
                        std::size(units));
     ExpectWithinLimits(requests, BuildWin32Snippet, TTarget::Win32, seed);
     PrintCount("Win32", "as C in C11 and C99 and as C++ in C++20 and C++11 with trigraphs (four snippets each), "
-                        "one program by mingw-w64, run under Wine");
+                        "one program by mingw-w64, run under " +
+                            std::to_string(WindowsTarget().Bits) + "-bit Wine");
 }
 
 TEST_F(UnicodeCompileOracle, CSharpSnippetsCompiledByMonoAgainstWinFormsShowTheRequestedBox)

@@ -46,6 +46,35 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The Windows programs an oracle builds run under the Wine that this machine
+// runs: 32-bit Wine and its 32-bit prefix where it starts (a 32-bit prefix
+// runs no 64-bit program), otherwise 64-bit Wine. scripts/wine32.sh decides,
+// as it does for every other caller; the program is built for that target and
+// run by scripts/wine-run told which one.
+struct TWindowsTarget {
+    int Bits;
+    std::string Tool(const std::string& name) const
+    {
+        return (Bits == 32 ? "i686-w64-mingw32-" : "x86_64-w64-mingw32-") + name;
+    }
+    std::string WineRun(const std::filesystem::path& program) const
+    {
+        const std::filesystem::path scripts = std::filesystem::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts";
+        return "PROMPTWRIGHT_WINE_BITS=" + std::to_string(Bits) + " bash " + Quoted(scripts / "wine-run") + " " +
+               Quoted(program);
+    }
+};
+
+inline const TWindowsTarget& WindowsTarget()
+{
+    static const TWindowsTarget target{
+        Shell(". " + Quoted(std::filesystem::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine32.sh") +
+              " && runnable_windows_preset") == "win32\n"
+            ? 32
+            : 64};
+    return target;
+}
+
 // The UTF-16 units of a text, four hex digits each.
 inline std::string Utf16Hex(const std::u16string& text)
 {

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using oracle::Quoted;
 using oracle::Shell;
 using oracle::Utf16Hex;
+using oracle::WindowsTarget;
 using oracle::WriteBytes;
 
 namespace {
@@ -1275,16 +1276,16 @@ TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
     // A file this long needs -flarge-source-files for GCC to keep tracking
     // columns, which -Wmisleading-indentation needs.
     const std::string strict = " -pedantic-errors -Wall -Wextra -flarge-source-files ";
-    const std::string c = "x86_64-w64-mingw32-gcc -std=c11 -Wno-overlength-strings" + strict;
-    const std::string cpp = "x86_64-w64-mingw32-g++ -std=c++20 -trigraphs" + strict;
+    const std::string c = WindowsTarget().Tool("gcc") + " -std=c11 -Wno-overlength-strings" + strict;
+    const std::string cpp = WindowsTarget().Tool("g++") + " -std=c++20 -trigraphs" + strict;
     const std::string build =
         Shell("cd " + Quoted(dir) + " && " + c + "-x c-header c/standin.h 2>&1 && " + cpp +
               "-x c++-header cpp/standin.h 2>&1 && " + c + "-Ic -c recorder.c snippets.c 2>&1 && " + cpp +
-              "-Icpp -c snippets_cpp.cpp 2>&1 && x86_64-w64-mingw32-windres oracle.rc -O coff -o oracle_rc.o 2>&1 && " +
-              "x86_64-w64-mingw32-gcc -static -o oracle.exe *.o -lcomctl32 -lshell32 2>&1");
+              "-Icpp -c snippets_cpp.cpp 2>&1 && " + WindowsTarget().Tool("windres") +
+              " oracle.rc -O coff -o oracle_rc.o 2>&1 && " + WindowsTarget().Tool("gcc") +
+              " -static -o oracle.exe *.o -lcomctl32 -lshell32 2>&1");
     ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
-    const std::string wineRun = "bash " + Quoted(fs::path(PROMPTWRIGHT_SOURCE_DIR) / "scripts" / "wine-run") + " " +
-                                Quoted(dir / "oracle.exe");
+    const std::string wineRun = WindowsTarget().WineRun(dir / "oracle.exe");
     ExpectRecordsMatch(Shell(wineRun), 2, TDialect::Win32);
 
     // Shown for real by comctl32 6 (the manifest), the hand-picked dialogs
@@ -1301,7 +1302,8 @@ TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
     }
     std::cout << "Win32 task dialog shown for real: " << handPicked << " dialogs, " << showings
               << " showings, each pressing a button\n";
-    PrintCount("Win32 task dialog", "as C and as C++, one program by mingw-w64, run under Wine");
+    PrintCount("Win32 task dialog", "as C and as C++, one program by mingw-w64, run under " +
+                                          std::to_string(WindowsTarget().Bits) + "-bit Wine");
 }
 
 TEST_F(TaskDialogOracle, CSharpSnippetsCompiledByMonoSetTheDesignedPage)

@@ -288,8 +288,9 @@ TEST_F(ShownForm, MemoLinesFollowTheTextAndLeaveOutTheEmptyLineAfterTheLastBreak
     EXPECT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines[1], L"two");
 
-    // No length limit on what is typed or pasted.
-    EXPECT_EQ(SendMessageA(memo->Handle(), EM_GETLIMITTEXT, 0, 0) >= 0x7FFFFFFE, true);
+    // No length limit on what is typed or pasted: the limit is a DWORD
+    // (0xFFFFFFFF for a memo without one, -1 in a 32-bit LRESULT).
+    EXPECT_GE(static_cast<DWORD>(SendMessageA(memo->Handle(), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu);
 }
 
 TEST_F(ShownForm, SelectionSpansTheWholeTextWhenAskedAndEndsAtTheCaret)
