@@ -284,10 +284,10 @@ void TTaskDialogDesigner::TestAndCode(TCodeForm Form)
     if (!problem.empty()) {
         Application->MessageBox(L"The dialog cannot be shown as composed:\n\n" + Utf8ToWide(problem) +
                                     L"\n\nNothing was shown and the code is unchanged.",
-                                Caption(), MB_OK | MB_ICONWARNING);
+                                Caption(), MB_OK | MB_ICONWARNING, Handle());
         return;
     }
-    const TTaskDialogResult result = ShowTaskDialogDesign(reading.Design);
+    const TTaskDialogResult result = ShowTaskDialogDesign(reading.Design, Handle());
     ResultLabel->SetText(Wide(DescribeTaskDialogResult(reading.Design, result)));
 
     // The code is made whole before the pane changes: a generator that fails

@@ -124,7 +124,7 @@ HRESULT CALLBACK TaskDialogNotified(HWND Dialog, UINT Notification, WPARAM WPara
 
 }  // namespace
 
-TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design)
+TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design, HWND Owner)
 {
     const TTaskDialogIndirect taskDialogIndirect = TaskDialogIndirectFunction();
     TShownDialog shown(Design);
@@ -156,11 +156,13 @@ TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design)
     TTaskDialogResult result;
     BOOL checked = FALSE;
     HRESULT outcome = E_FAIL;
-    Application->ShowModal([&](HWND Owner) {
-        config.hwndParent = Owner;
-        outcome = taskDialogIndirect(&config, &result.Button, &result.RadioButton, &checked);
-        return result.Button;
-    });
+    Application->ShowModal(
+        [&](HWND Parent) {
+            config.hwndParent = Parent;
+            outcome = taskDialogIndirect(&config, &result.Button, &result.RadioButton, &checked);
+            return result.Button;
+        },
+        Owner);
     if (shown.Failure)
         std::rethrow_exception(shown.Failure);
     if (FAILED(outcome)) {

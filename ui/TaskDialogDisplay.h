@@ -4,8 +4,11 @@
 
 #include "TaskDialog.h"
 
+#include <windows.h>
+
 // Shows the dialog as the design says, its links opened by the shell and its
 // time-out counted down in the footer, and returns what came back. The
 // design must break no rule (ValidateTaskDialog); the designer never sends
-// Windows one that does.
-TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design);
+// Windows one that does. Owner is the window that shows it (the designer):
+// the dialog's parent, disabled while it is up and active again after it.
+TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design, HWND Owner);

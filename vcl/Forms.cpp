@@ -374,6 +374,61 @@ void TApplication::Initialize()
     Handle();
 }
 
+// What a modal box takes from the user while it is up, and gives back. It
+// follows the platform's order for modal windows: the box's owner is left to
+// the box, which disables it and enables it again before it goes; every
+// other visible, enabled top-level window of the thread is disabled here.
+// Those are given back, and the window that was active made active again, as
+// soon as the box ends: the box activates its owner before it is destroyed,
+// and when that owner is the application window, that activation is turned
+// into the activation of the window that was active (the thread's CBT hook
+// below), so that the hidden application window never holds the foreground.
+// Had the windows stayed disabled until the box was gone, Windows would find
+// no window of the program to activate and activate another, and keys typed
+// in that moment would be lost.
+class TModalBoxReturn {
+public:
+    explicit TModalBoxReturn(HWND Owner) : owner_(Owner), active_(GetActiveWindow())
+    {
+        EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+    }
+    ~TModalBoxReturn() { GiveBack(); }
+    TModalBoxReturn(const TModalBoxReturn&) = delete;
+    TModalBoxReturn& operator=(const TModalBoxReturn&) = delete;
+
+    // Once: enables the disabled windows that still exist and activates the
+    // window that was active before the box. Whether that window is active.
+    bool GiveBack()
+    {
+        if (!givenBack_) {
+            givenBack_ = true;
+            for (HWND window : disabled_)
+                if (IsWindow(window))
+                    EnableWindow(window, TRUE);
+            if (active_ && IsWindow(active_) && IsWindowEnabled(active_) && GetActiveWindow() != active_)
+                SetActiveWindow(active_);
+        }
+        return active_ && GetActiveWindow() == active_;
+    }
+    HWND Owner() const { return owner_; }
+
+private:
+    static BOOL CALLBACK Collect(HWND Window, LPARAM Self)
+    {
+        auto* self = reinterpret_cast<TModalBoxReturn*>(Self);
+        if (Window != self->owner_ && IsWindowVisible(Window) && IsWindowEnabled(Window)) {
+            EnableWindow(Window, FALSE);
+            self->disabled_.push_back(Window);
+        }
+        return TRUE;
+    }
+
+    HWND owner_;
+    HWND active_;
+    std::vector<HWND> disabled_;
+    bool givenBack_ = false;
+};
+
 HWND TApplication::Handle()
 {
     if (handle_)
@@ -495,58 +550,46 @@ bool TApplication::IsKeyMessage(const MSG& Message)
 
 namespace {
 
-// The thread's visible, enabled top-level windows, disabled for the life of
-// a modal box and enabled again after it, if they still exist.
-class TDisabledTaskWindows {
-public:
-    TDisabledTaskWindows() { EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows_)); }
-    ~TDisabledTaskWindows()
-    {
-        for (HWND window : windows_)
-            if (IsWindow(window))
-                EnableWindow(window, TRUE);
-    }
-    TDisabledTaskWindows(const TDisabledTaskWindows&) = delete;
-    TDisabledTaskWindows& operator=(const TDisabledTaskWindows&) = delete;
-
-private:
-    static BOOL CALLBACK Collect(HWND Window, LPARAM Windows)
-    {
-        if (IsWindowVisible(Window) && IsWindowEnabled(Window)) {
-            EnableWindow(Window, FALSE);
-            reinterpret_cast<std::vector<HWND>*>(Windows)->push_back(Window);
-        }
-        return TRUE;
-    }
-    std::vector<HWND> windows_;
-};
-
-// Shows a box owned by Owner with the thread's other windows disabled, then
-// makes the window that was active active again.
-template <class TShowBox>
-int ShowModalBox(HWND Owner, TShowBox ShowBox)
+// While a box is up: the box's owner is about to be activated as the box
+// ends. Where the owner is the application window, the window that was
+// active takes the activation instead, and the application window's is
+// refused.
+LRESULT CALLBACK BoxEndingHook(int Code, WPARAM WParam, LPARAM LParam)
 {
-    const HWND active = GetActiveWindow();
-    int result;
-    {
-        TDisabledTaskWindows disabled;
-        result = ShowBox(Owner);
-    }
-    if (active && IsWindow(active))
-        SetActiveWindow(active);
-    return result;
+    if (Code == HCBT_ACTIVATE && Application && Application->OnBoxOwnerActivating(reinterpret_cast<HWND>(WParam)))
+        return 1;
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
 }
 
 }  // namespace
 
-int TApplication::ShowModal(const std::function<int(HWND Owner)>& Show)
+bool TApplication::OnBoxOwnerActivating(HWND Window)
 {
-    return ShowModalBox(Handle(), Show);
+    return modalBox_ && Window == handle_ && modalBox_->Owner() == handle_ && modalBox_->GiveBack();
 }
 
-int TApplication::MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags)
+int TApplication::ShowModalBox(HWND Owner, const std::function<int(HWND Owner)>& ShowBox)
 {
-    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxW(Owner, Text.c_str(), Caption.c_str(), Flags); });
+    if (!Owner)
+        Owner = Handle();
+    TModalBoxReturn giveBack(Owner);
+    struct TInnermost {
+        TModalBoxReturn*& Current;
+        TModalBoxReturn* Outer;
+        ~TInnermost() { Current = Outer; }
+    } innermost{modalBox_, std::exchange(modalBox_, &giveBack)};
+    const THookHandle hook(SetWindowsHookExW(WH_CBT, BoxEndingHook, nullptr, GetCurrentThreadId()));
+    return ShowBox(Owner);
+}
+
+int TApplication::ShowModal(const std::function<int(HWND Owner)>& Show, HWND Owner)
+{
+    return ShowModalBox(Owner, Show);
+}
+
+int TApplication::MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags, HWND Owner)
+{
+    return ShowModalBox(Owner, [&](HWND Window) { return ::MessageBoxW(Window, Text.c_str(), Caption.c_str(), Flags); });
 }
 
 int TApplication::MessageBox(std::string_view Text, std::string_view Caption, unsigned Flags, unsigned CodePage)
@@ -554,7 +597,8 @@ int TApplication::MessageBox(std::string_view Text, std::string_view Caption, un
     if (GetACP() != CodePage)
         return MessageBox(DecodeCodePage(Text, CodePage), DecodeCodePage(Caption, CodePage), Flags);
     const std::string text(Text), caption(Caption);
-    return ShowModalBox(Handle(), [&](HWND Owner) { return ::MessageBoxA(Owner, text.c_str(), caption.c_str(), Flags); });
+    return ShowModalBox(nullptr,
+                        [&](HWND Window) { return ::MessageBoxA(Window, text.c_str(), caption.c_str(), Flags); });
 }
 
 void TApplication::ShowException(const Exception& E)

@@ -91,6 +91,8 @@ private:
     int iconPixelsPerInch_ = 0;  // the resolution the icons were loaded for; 0 before the window
 };
 
+class TModalBoxReturn;  // what a modal box takes from the user, and gives back
+
 // The application: a hidden window that owns every form and carries the
 // title and the program's icon (MAINICON) for the taskbar; the main form; the
 // message loop; modal message boxes; the display of exceptions.
@@ -134,33 +136,43 @@ public:
     // A modal Win32 message box owned by the application window. While it is
     // up, the thread's other windows are disabled; afterwards they are enabled
     // again and the window that was active is made active again.
-    int MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags = MB_OK);
+    // Owner, when given, is the form that raised the box (a box over its
+    // form); the form is then left to the box, which disables it.
+    int MessageBox(const std::wstring& Text, const std::wstring& Caption, unsigned Flags = MB_OK,
+                   HWND Owner = nullptr);
     // The same for single-byte text of the code page CodePage: given to
     // MessageBoxA as it is where CodePage is the system's ANSI code page,
     // otherwise read in CodePage and shown by MessageBoxW, so that the box
     // says the same on every system.
     int MessageBox(std::string_view Text, std::string_view Caption, unsigned Flags, unsigned CodePage);
     // Any modal window that Show makes and runs, owned by Owner (the
-    // application window), shown as the message boxes are; returns what
-    // Show returns.
-    int ShowModal(const std::function<int(HWND Owner)>& Show);
+    // application window unless a form is given), shown as the message boxes
+    // are; returns what Show returns.
+    int ShowModal(const std::function<int(HWND Owner)>& Show, HWND Owner = nullptr);
     // The message box for an exception: title as caption, stop icon, OK.
     void ShowException(const Exception& E);
     // From inside a catch block: the exception being handled, whatever its
     // type, is shown by ShowException.
     void HandleCurrentException();
 
+    // Called as Window is about to be activated while a box is up: true when
+    // the activation went instead to the window that was active before the
+    // box (the box is ending and Window is the application window).
+    bool OnBoxOwnerActivating(HWND Window);
+
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     void AttachWindow(HWND Window) override { handle_ = Window; }
     void DetachWindow() override { handle_ = nullptr; }
 
 private:
+    int ShowModalBox(HWND Owner, const std::function<int(HWND Owner)>& ShowBox);
     bool IsShortCut(MSG& Message);
     bool IsKeyMessage(const MSG& Message);
 
     HWND handle_ = nullptr;
     std::wstring title_;
     TForm* mainForm_ = nullptr;
+    TModalBoxReturn* modalBox_ = nullptr;  // the innermost box that is up
     bool terminated_ = false;
     TIconHandle icon_;
 };

@@ -52,6 +52,10 @@ using TMemoryDc = TUniqueHandle<HDC, TDcDeleter>;
 using TWindowDc = TUniqueHandle<HDC, TDcReleaser>;
 using TKernelHandle = TUniqueHandle<HANDLE, TKernelHandleCloser>;
 using TOwnedWindow = TUniqueHandle<HWND, TWindowDestroyer>;
+struct THookRemover {
+    void operator()(HHOOK h) const { UnhookWindowsHookEx(h); }
+};
+using THookHandle = TUniqueHandle<HHOOK, THookRemover>;
 
 // The DC of a window's client area (of the screen for null), until released.
 inline TWindowDc GetWindowDc(HWND Window)

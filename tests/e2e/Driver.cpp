@@ -1,9 +1,11 @@
 #include "Driver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -559,11 +561,42 @@ POINT ClientToScreenPoint(HWND Window, int X, int Y)
 
 void ClickClient(HWND Window, int X, int Y) { ClickAt(ClientToScreenPoint(Window, X, Y)); }
 
+namespace {
+
+// The counts of retries, printed as the test program ends.
+struct TRetryCounts {
+    std::map<std::string, int> Counts;
+    ~TRetryCounts() { std::printf("driver retries: %s\n", RetryCounts().c_str()); }
+};
+
+TRetryCounts& Retries()
+{
+    static TRetryCounts retries;
+    return retries;
+}
+
+constexpr const char* LostClick = "a click lost to a late X crossing event";
+constexpr const char* LostKey = "a key lost while Wine's X input is busy";
+
+}  // namespace
+
+void CountRetry(const char* WineBehaviour) { ++Retries().Counts[WineBehaviour]; }
+
+std::string RetryCounts()
+{
+    std::string text;
+    for (const auto& [behaviour, count] : Retries().Counts)
+        text += (text.empty() ? "" : "; ") + behaviour + ": " + std::to_string(count);
+    return text.empty() ? "none" : text;
+}
+
 void ClickUntil(POINT Screen, const std::string& What, const std::function<bool()>& Done, int Attempts)
 {
     // Under Wine the first click on a window that has just appeared is now
     // and then lost (see PressBoxButton); a hand clicks again.
     for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (attempt > 0)
+            CountRetry(LostClick);
         ClickAt(Screen);
         if (PollUntil(Done, 3s))
             return;
@@ -576,6 +609,8 @@ bool PressKeyUntil(WORD VirtualKey, std::initializer_list<WORD> Modifiers, const
                    const std::function<void()>& Before, Duration Wait, int Attempts)
 {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (attempt > 0)
+            CountRetry(LostKey);
         if (Before)
             Before();
         PressKey(VirtualKey, Modifiers);
@@ -880,6 +915,8 @@ void PressBoxButton(const MessageBoxView& Box, int Id, Duration Timeout)
     const auto closed = [&] { return !IsWindow(Box.Window) || !IsWindowVisible(Box.Window); };
     const auto deadline = std::chrono::steady_clock::now() + Timeout;
     for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            CountRetry(LostClick);
         ClickAt(middle);
         if (PollUntil(closed, 3s))
             return;

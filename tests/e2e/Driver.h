@@ -75,6 +75,16 @@ void WaitFor(const std::string& What, const std::function<bool()>& Condition, Du
 // Pumps the messages of the driver's own thread (its own windows, clipboard).
 void PumpOwnMessages();
 
+// ---------------------------------------------------------------- retries
+
+// A click or key given again is counted under the Wine behaviour it works
+// around, and the counts are printed when the test program ends ("driver
+// retries: ..."), so that a run shows how often each was needed. Nothing
+// else gives a click or a key again.
+void CountRetry(const char* WineBehaviour);
+// The counts so far, one "behaviour: N" line each.
+std::string RetryCounts();
+
 // ---------------------------------------------------------------- processes
 
 // A program started as its own process. The destructor ends a process that is

@@ -44,6 +44,8 @@ struct StandIn {
                     [&] { return !Program.Running() || GetForegroundWindow() == Form; });
             if (!Program.Running())
                 break;
+            if (attempt > 0)
+                CountRetry("a key lost while Wine's X input is busy");
             PressKey(VK_F4, {VK_MENU});
             if (PollUntil([&] { return !Program.Running(); }, std::chrono::seconds(3)))
                 break;

@@ -202,6 +202,8 @@ void Promptwright::ClickControl(HWND Control, const std::function<bool()>& Taken
     // back to its wait) and a while has passed, nothing taken and no capture
     // held mean the click was lost: the hand clicks again.
     for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            CountRetry("a click lost to a late X crossing event");
         ClickCentre(Control);
         SendTo(Control, WM_NULL);
         SendTo(Control, WM_NULL);
@@ -327,14 +329,11 @@ DWORD Promptwright::CloseWithAltF4()
         if (FocusOfThread(ThreadId()).InMenuMode)
             PressKey(VK_ESCAPE);
         DismissBoxes(program_);
-        // A box that has just closed hands the activation back to its owner
-        // a little later than the system's foreground says so. The form's
-        // own thread must call it active.
-        const auto formIsActive = [&] {
+        // After a box the window is active again at once: the foreground,
+        // and its own thread's active window. No click brings it back.
+        WaitFor("the window to be active again", [&] {
             return GetForegroundWindow() == form_ && FocusOfThread(ThreadId()).Active == form_;
-        };
-        if (!PollUntil(formIsActive, 2s))
-            ClickUntil(FindTitleBarPart(form_, HTCAPTION), "the window to come to the front", formIsActive);
+        });
     };
     if (PressKeyUntil(VK_F4, {VK_MENU}, closing, bringFormToFront))
         return program_.WaitForExit();
