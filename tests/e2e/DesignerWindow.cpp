@@ -131,9 +131,7 @@ void Designer::WaitForCode()
 
 void Designer::Close()
 {
-    if (GetForegroundWindow() != window_)
-        ClickUntil(FindTitleBarPart(window_, HTCAPTION), "the designer to come to the front",
-                   [&] { return GetForegroundWindow() == window_; });
+    WaitFor("the designer to be the foreground window", [&] { return GetForegroundWindow() == window_; });
     const auto focusInside = [&] {
         const ThreadFocus focus = FocusOfThread(ThreadOf(window_));
         return focus.Active == window_ && focus.Focus && GetAncestor(focus.Focus, GA_ROOT) == window_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -564,9 +565,24 @@ void ClickClient(HWND Window, int X, int Y) { ClickAt(ClientToScreenPoint(Window
 namespace {
 
 // The counts of retries, printed as the test program ends.
+// A run of the test command gathers them from every test program: each
+// appends its counts to the file PROMPTWRIGHT_RETRY_LOG names.
 struct TRetryCounts {
     std::map<std::string, int> Counts;
-    ~TRetryCounts() { std::printf("driver retries: %s\n", RetryCounts().c_str()); }
+    ~TRetryCounts()
+    {
+        std::printf("driver retries: %s\n", RetryCounts().c_str());
+        const char* log = std::getenv("PROMPTWRIGHT_RETRY_LOG");
+        if (!log || !*log)
+            return;
+        char program[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, program, MAX_PATH);
+        const char* name = std::strrchr(program, '\\');
+        std::ofstream out(log, std::ios::app);
+        for (const auto& [behaviour, count] : Counts)
+            out << (name ? name + 1 : program) << "\t" << behaviour << "\t" << count << "\n";
+        out << (name ? name + 1 : program) << "\tran\t0\n";
+    }
 };
 
 TRetryCounts& Retries()
@@ -715,12 +731,7 @@ std::string CopyThroughClipboard(const std::function<void()>& Action, Duration T
 
 std::string CopyWithCtrlC(Duration Timeout)
 {
-    return CopyThroughClipboard(
-        [] {
-            const DWORD before = ClipboardSequence();
-            PressKeyUntil('C', {VK_CONTROL}, [&] { return ClipboardSequence() != before; });
-        },
-        Timeout);
+    return CopyThroughClipboard([] { PressKey('C', {VK_CONTROL}); }, Timeout);
 }
 
 void ReplaceEditText(HWND Edit, const std::string& Text)

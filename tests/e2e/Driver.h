@@ -240,10 +240,7 @@ std::optional<std::string> ClipboardText();
 // Runs Action (which should make the target copy) and waits until the
 // clipboard's sequence number moves on; returns the new CF_TEXT.
 std::string CopyThroughClipboard(const std::function<void()>& Action, Duration Timeout = DefaultTimeout);
-// Ctrl+C in the focused window, and the text it puts on the clipboard. Where
-// the clipboard has not changed a few seconds after the chord, it is pressed
-// again (three times at most): under Wine on a loaded machine a key is now
-// and then lost, and a hand that sees nothing copied copies again.
+// Ctrl+C in the focused window, once, and the text it puts on the clipboard.
 std::string CopyWithCtrlC(Duration Timeout = DefaultTimeout);
 
 // Replaces an edit's whole text as a user would: puts Text on the clipboard,

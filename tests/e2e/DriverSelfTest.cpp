@@ -34,22 +34,12 @@ struct StandIn {
         Output = RequireChildAt(Form, "Edit", {8, 140});
     }
 
-    // Alt+F4 to the window once it is in front (after a box it comes back to
-    // the front a moment later); under load Wine may lose the key as it
-    // loses a click, and then the hand presses again. The exit code.
+    // Alt+F4, once, to the window once it is in front (its boxes are owned by
+    // it, so it is active again as soon as one closes). The exit code.
     DWORD CloseWithAltF4()
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            WaitFor("the stand-in's window in front, or the stand-in ended",
-                    [&] { return !Program.Running() || GetForegroundWindow() == Form; });
-            if (!Program.Running())
-                break;
-            if (attempt > 0)
-                CountRetry("a key lost while Wine's X input is busy");
-            PressKey(VK_F4, {VK_MENU});
-            if (PollUntil([&] { return !Program.Running(); }, std::chrono::seconds(3)))
-                break;
-        }
+        WaitFor("the stand-in's window in front", [&] { return GetForegroundWindow() == Form; });
+        PressKey(VK_F4, {VK_MENU});
         return Program.WaitForExit();
     }
 

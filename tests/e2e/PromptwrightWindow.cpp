@@ -320,26 +320,19 @@ void DismissBoxes(Process& Program)
 
 DWORD Promptwright::CloseWithAltF4()
 {
-    // Under Wine, on a loaded machine, the chord pressed just after a box has
-    // closed is now and then lost, and only its Alt arrives (which leaves the
-    // menu bar with the keyboard). A hand that sees the window still there
-    // presses it again, after Escape where the menu bar took the keyboard.
-    const auto closing = [&] { return !program_.Running() || !IsWindow(form_) || !IsWindowVisible(form_); };
-    const auto bringFormToFront = [&] {
-        if (FocusOfThread(ThreadId()).InMenuMode)
-            PressKey(VK_ESCAPE);
-        DismissBoxes(program_);
-        // After a box the window is active again at once: the foreground,
-        // and its own thread's active window. No click brings it back.
-        WaitFor("the window to be active again", [&] {
-            return GetForegroundWindow() == form_ && FocusOfThread(ThreadId()).Active == form_;
-        });
-    };
-    if (PressKeyUntil(VK_F4, {VK_MENU}, closing, bringFormToFront))
+    // After a box the window is active again at once: the foreground, and its
+    // own thread's active window. No click brings it back, and the chord is
+    // pressed once.
+    DismissBoxes(program_);
+    WaitFor("the window to be active again", [&] {
+        return GetForegroundWindow() == form_ && FocusOfThread(ThreadId()).Active == form_;
+    });
+    PressKey(VK_F4, {VK_MENU});
+    if (PollUntil([&] { return !program_.Running() || !IsWindow(form_) || !IsWindowVisible(form_); }))
         return program_.WaitForExit();
     const ThreadFocus focus = FocusOfThread(ThreadId());
-    throw DriverError("Alt+F4 pressed three times did not close the program (focus " + Describe(focus.Focus) +
-                      ", active " + Describe(focus.Active) + (focus.InMenuMode ? ", in menu mode)" : ")"));
+    throw DriverError("Alt+F4 did not close the program (focus " + Describe(focus.Focus) + ", active " +
+                      Describe(focus.Active) + (focus.InMenuMode ? ", in menu mode)" : ")"));
 }
 
 DWORD Promptwright::CloseWithCloseBox()
