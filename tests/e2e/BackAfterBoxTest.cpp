@@ -178,6 +178,13 @@ TEST_P(BackAfterBox, TheWindowActiveBeforeIsActiveAtOnceAndTakesTheNextKey)
 
     c.Kind->Raise(*app);
     const HWND box = WaitForMessageBox(app->Program().Id());
+    // The main window's boxes are the application window's; the designer's
+    // are its own, so that they show over it.
+    EXPECT_EQ(GetWindow(box, GW_OWNER), designer ? before : app->ApplicationWindow());
+    if (designer && c.Kind->ButtonId != 0) {
+        const RECT over = ScreenRectOf(before), shown = ScreenRectOf(box);
+        EXPECT_NEAR((shown.left + shown.right) / 2, (over.left + over.right) / 2, 2) << "the box is not over the designer";
+    }
     std::function<void()> close;
     if (c.Kind->ButtonId == 0) {
         const HWND button = TaskDialogButton(box, c.Kind->DialogWords);

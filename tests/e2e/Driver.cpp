@@ -277,11 +277,18 @@ std::string ClassNameOf(HWND Window)
 LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, Duration Timeout)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(Window, Message, WParam, LParam, SMTO_NORMAL, static_cast<UINT>(Milliseconds(Timeout)),
-                             &result))
-        throw UnsettledReading("message " + std::to_string(Message) + " to window of class " + ClassNameOf(Window) +
-                               " got no answer (" + LastErrorText("SendMessageTimeoutA") + ")");
-    return static_cast<LRESULT>(result);
+    SetLastError(0);
+    if (SendMessageTimeoutA(Window, Message, WParam, LParam, SMTO_NORMAL, static_cast<UINT>(Milliseconds(Timeout)),
+                            &result))
+        return static_cast<LRESULT>(result);
+    // A window that went while it was read is a reading in passage; a thread
+    // that did not answer within the bound is a program that hung, and that
+    // fails the test even inside a wait.
+    if (GetLastError() == ERROR_TIMEOUT && IsWindow(Window))
+        throw DriverError("the thread of the window of class " + ClassNameOf(Window) + " did not answer message " +
+                          std::to_string(Message) + " within " + std::to_string(Milliseconds(Timeout)) + " ms");
+    throw UnsettledReading("message " + std::to_string(Message) + " to window of class " + ClassNameOf(Window) +
+                           " got no answer (" + LastErrorText("SendMessageTimeoutA") + ")");
 }
 
 std::size_t TextLength(HWND Window, Duration Timeout)

@@ -148,8 +148,9 @@ DWORD ThreadOf(HWND Window);
 DWORD ProcessOf(HWND Window);
 
 // Sends a message to a window of another process and returns the result;
-// throws UnsettledReading when the target does not answer in time (or is
-// gone). For small messages only:
+// throws UnsettledReading when the window is gone, and DriverError when its
+// thread does not answer within Timeout (a hung program fails a test, inside
+// a wait too). For small messages only:
 // Wine cannot carry a large text across processes in one message.
 LRESULT SendTo(HWND Window, UINT Message, WPARAM WParam = 0, LPARAM LParam = 0, Duration Timeout = 5s);
 
