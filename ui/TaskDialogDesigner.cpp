@@ -4,7 +4,6 @@
 #include "TaskDialogDisplay.h"
 
 #include <algorithm>
-#include <charconv>
 
 TTaskDialogDesigner* TaskDialogDesigner = nullptr;
 
@@ -93,37 +92,6 @@ std::vector<std::wstring> Words(const std::vector<TButtonChoice>& Choices)
 
 }  // namespace
 
-std::variant<unsigned, std::string> ReadTimeoutSeconds(std::wstring_view Text)
-{
-    const std::string problem = "The time-out is a whole number of seconds from 0 to " +
-                                std::to_string(MaxTimeoutSeconds) + " (0 or blank: none).";
-    while (!Text.empty() && Text.front() == L' ')
-        Text.remove_prefix(1);
-    while (!Text.empty() && Text.back() == L' ')
-        Text.remove_suffix(1);
-    if (Text.empty())
-        return 0u;
-    std::string digits;
-    for (wchar_t c : Text) {
-        if (c < L'0' || c > L'9' || digits.size() > 9)
-            return problem;
-        digits += static_cast<char>(c);
-    }
-    unsigned seconds = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (seconds > MaxTimeoutSeconds)
-        return problem;
-    return seconds;
-}
-
-TCustomButton ReadCustomButton(std::wstring_view Line)
-{
-    const std::size_t bar = Line.find(L'|');
-    if (bar == std::wstring_view::npos)
-        return {Utf16(Line), {}};
-    return {Utf16(Line.substr(0, bar)), Utf16(Line.substr(bar + 1))};
-}
-
 const TForm::TPublished& TTaskDialogDesigner::Published() const
 {
     using T = TTaskDialogDesigner;
@@ -171,9 +139,10 @@ TDesignReading TTaskDialogDesigner::ReadDesign() const
     for (const TCommonButtonBox& box : CommonButtonBoxes)
         if ((this->*box.Box)->Checked())
             d.CommonButtons = d.CommonButtons | box.Button;
-    for (const std::wstring& line : Lines(*CustomButtonsMemo))
-        d.CustomButtons.push_back(ReadCustomButton(line));
     d.ButtonStyle = static_cast<TCustomButtonStyle>(std::max(0, ButtonStyleCombo->ItemIndex()));
+    for (const std::wstring& line : Lines(*CustomButtonsMemo))
+        if (!BlankLine(Utf16(line)))
+            d.CustomButtons.push_back(ReadCustomButton(Utf16(line), d.ButtonStyle));
     // The list's items stand for the IDs it was last filled with; one that
     // the design no longer has leaves the choice to Windows.
     const int chosen = DefaultButtonCombo->ItemIndex();
@@ -185,7 +154,8 @@ TDesignReading TTaskDialogDesigner::ReadDesign() const
     }
 
     for (const std::wstring& line : Lines(*RadioButtonsMemo))
-        d.RadioButtons.push_back(Utf16(line));
+        if (!BlankLine(Utf16(line)))
+            d.RadioButtons.push_back(Utf16(line));
     d.DefaultRadioButton = std::min(DefaultRadioCombo->ItemIndex() - 1, static_cast<int>(d.RadioButtons.size()) - 1);
 
     d.VerificationText = Utf16(VerificationEdit->Text());
@@ -198,7 +168,7 @@ TDesignReading TTaskDialogDesigner::ReadDesign() const
     d.Footer = Utf16(FooterEdit->Text());
     d.FooterIcon = static_cast<TTaskIcon>(std::max(0, FooterIconCombo->ItemIndex()));
     d.EnableLinks = LinksBox->Checked();
-    const auto timeout = ReadTimeoutSeconds(TimeoutEdit->Text());
+    const auto timeout = ReadTimeoutSeconds(Utf16(TimeoutEdit->Text()));
     if (const auto* seconds = std::get_if<unsigned>(&timeout))
         d.TimeoutSeconds = *seconds;
     else

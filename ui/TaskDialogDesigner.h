@@ -19,14 +19,6 @@ struct TDesignReading {
     std::string TimeoutProblem;  // empty when the time-out reads
 };
 
-// The time-out field: whole seconds, 0 to MaxTimeoutSeconds, blank for 0;
-// the problem in one line otherwise.
-inline constexpr unsigned MaxTimeoutSeconds = 86400;
-std::variant<unsigned, std::string> ReadTimeoutSeconds(std::wstring_view Text);
-
-// A custom-button line: its text, then after the first '|' its note.
-TCustomButton ReadCustomButton(std::wstring_view Line);
-
 class TTaskDialogDesigner : public TForm {
 public:
     using TForm::TForm;

@@ -71,6 +71,8 @@ struct TShownDialog {
     std::vector<TASKDIALOG_BUTTON> Buttons, Radios;
     unsigned SecondsShown = 0;  // the countdown's last step shown
     bool TimedOut = false;
+    int TallerBy = 0;  // how far the dialog was taller than the screen's work area
+    int Height = 0, ScreenHeight = 0;
     std::exception_ptr Failure;
 
     explicit TShownDialog(const TTaskDialogDesign& D)
@@ -91,7 +93,24 @@ struct TShownDialog {
 
     void Notified(HWND Dialog, UINT Notification, WPARAM WParam, LPARAM LParam)
     {
-        if (Notification == TDN_HYPERLINK_CLICKED) {
+        if (Notification == TDN_CREATED) {
+            // A dialog taller than the screen has buttons no one can reach
+            // (2,000 lines of content put its top 12,000 pixels above the
+            // screen): it is closed at once and the designer says why.
+            RECT window{};
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            if (GetWindowRect(Dialog, &window) &&
+                GetMonitorInfoW(MonitorFromWindow(Dialog, MONITOR_DEFAULTTONEAREST), &monitor)) {
+                Height = window.bottom - window.top;
+                ScreenHeight = monitor.rcWork.bottom - monitor.rcWork.top;
+                if (Height > ScreenHeight) {
+                    TallerBy = Height - ScreenHeight;
+                    ShowWindow(Dialog, SW_HIDE);
+                    PostMessageW(Dialog, TDM_CLICK_BUTTON, static_cast<WPARAM>(DefaultButtonId(Design)), 0);
+                }
+            }
+        } else if (Notification == TDN_HYPERLINK_CLICKED) {
             OpenAddress(Dialog, reinterpret_cast<PCWSTR>(LParam));
         } else if (Notification == TDN_TIMER && Design.TimeoutSeconds != 0 && !TimedOut) {
             const auto elapsed = static_cast<unsigned>(WParam / 1000);
@@ -131,16 +150,17 @@ TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design)
 
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
-    config.hInstance = GetModuleHandleW(nullptr);
     config.dwFlags = TaskDialogFlags(Design);
     config.dwCommonButtons = Design.CommonButtons;
-    config.pszWindowTitle = TextOrNull(shown.Title);
+    // Always a string: NULL would title the dialog with the program's file
+    // name, while every form writes the title, empty or not.
+    config.pszWindowTitle = shown.Title.c_str();
     config.pszMainIcon = IconResource(Design.MainIcon);
     config.pszMainInstruction = TextOrNull(shown.Instruction);
     config.pszContent = TextOrNull(shown.Content);
     config.cButtons = static_cast<UINT>(shown.Buttons.size());
     config.pButtons = shown.Buttons.empty() ? nullptr : shown.Buttons.data();
-    config.nDefaultButton = Design.DefaultButton;
+    config.nDefaultButton = DefaultButtonId(Design);
     config.cRadioButtons = static_cast<UINT>(shown.Radios.size());
     config.pRadioButtons = shown.Radios.empty() ? nullptr : shown.Radios.data();
     config.nDefaultRadioButton = Design.DefaultRadioButton >= 0 ? RadioButtonId(static_cast<std::size_t>(Design.DefaultRadioButton)) : 0;
@@ -163,6 +183,11 @@ TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design)
     });
     if (shown.Failure)
         std::rethrow_exception(shown.Failure);
+    if (shown.TallerBy > 0)
+        throw Exception("The dialog would be " + std::to_string(shown.Height) + " pixels tall, more than the " +
+                        std::to_string(shown.ScreenHeight) +
+                        " of the screen, and its buttons out of reach: shorten the content or the expanded "
+                        "information.");
     if (FAILED(outcome)) {
         char code[16];
         wsprintfA(code, "0x%08lX", static_cast<unsigned long>(outcome));
