@@ -24,6 +24,14 @@ public:
     using TForm::TForm;
     VCL_CLASS_NAME("TTaskDialogDesigner")
 
+    // An item of the default-button or radio-button list: the button's ID
+    // (0 for the first item) and its words.
+    struct TChoice {
+        int Id;
+        std::wstring Words;
+        friend bool operator==(const TChoice&, const TChoice&) = default;
+    };
+
     // Published: bound by name to the form description.
     TEdit* TitleEdit = nullptr;
     TEdit* InstructionEdit = nullptr;
@@ -35,12 +43,8 @@ public:
     TComboBox* FooterIconCombo = nullptr;
     TCheckBox* LinksBox = nullptr;
     TLabel* TextsProblem = nullptr;
-    TCheckBox* OkBox = nullptr;
-    TCheckBox* YesBox = nullptr;
-    TCheckBox* NoBox = nullptr;
-    TCheckBox* CancelBox = nullptr;
-    TCheckBox* RetryBox = nullptr;
-    TCheckBox* CloseBox = nullptr;
+    // The common buttons' check boxes are found by the names in
+    // CommonButtonTable.
     TMemo* CustomButtonsMemo = nullptr;
     TComboBox* ButtonStyleCombo = nullptr;
     TComboBox* DefaultButtonCombo = nullptr;
@@ -80,13 +84,15 @@ protected:
     const TPublished& Published() const override;
 
 private:
+    const TCheckBox& CommonButtonBox(const TCommonButtonInfo& Button) const;
     // The default-button and radio-button lists follow the buttons composed,
     // keeping the choice while it is still there; each rule the design
     // breaks is said beside the controls it is about. Returns the design as
     // it then stands.
     TDesignReading ShowDesignState();
     bool showingState_ = false;  // the lists being refilled raise no new round
-    std::vector<int> defaultButtonIds_{0};  // the button ID of each item of the default-button list
+    // What each item of the two lists stands for, as they were last filled.
+    std::vector<TChoice> defaultButtonChoices_{{0, L"(the first)"}}, radioChoices_{{0, L"(none)"}};
 };
 
 extern TTaskDialogDesigner* TaskDialogDesigner;

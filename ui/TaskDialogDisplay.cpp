@@ -1,5 +1,7 @@
 #include "TaskDialogDisplay.h"
 
+#include "TaskDialogConfig.h"
+
 #include "Forms.h"
 #include "LibraryFunctions.h"
 
@@ -11,24 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Null for an empty text: the dialog then leaves the element out.
-PCWSTR TextOrNull(const std::wstring& Text)
-{
-    return Text.empty() ? nullptr : Text.c_str();
-}
-
-PCWSTR IconResource(TTaskIcon Icon)
-{
-    switch (Icon) {
-    case TTaskIcon::Information: return TD_INFORMATION_ICON;
-    case TTaskIcon::Warning: return TD_WARNING_ICON;
-    case TTaskIcon::Error: return TD_ERROR_ICON;
-    case TTaskIcon::Shield: return TD_SHIELD_ICON;
-    case TTaskIcon::None: break;
-    }
-    return nullptr;
-}
 
 using TTaskDialogIndirect = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
 
@@ -66,30 +50,14 @@ void OpenAddress(HWND Dialog, PCWSTR Address)
 // notifications change.
 struct TShownDialog {
     const TTaskDialogDesign& Design;
-    std::wstring Title, Instruction, Content, Verification, Expanded, ExpandedControl, CollapsedControl, Footer;
-    std::vector<std::wstring> ButtonTexts, RadioTexts;
-    std::vector<TASKDIALOG_BUTTON> Buttons, Radios;
+    TTaskDialogTexts Texts;
     unsigned SecondsShown = 0;  // the countdown's last step shown
     bool TimedOut = false;
     int TallerBy = 0;  // how far the dialog was taller than the screen's work area
     int Height = 0, ScreenHeight = 0;
     std::exception_ptr Failure;
 
-    explicit TShownDialog(const TTaskDialogDesign& D)
-        : Design(D), Title(Wide(D.WindowTitle)), Instruction(Wide(D.MainInstruction)), Content(Wide(D.Content)),
-          Verification(Wide(D.VerificationText)), Expanded(Wide(D.ExpandedInformation)),
-          ExpandedControl(Wide(D.ExpandedControlText)), CollapsedControl(Wide(D.CollapsedControlText)),
-          Footer(Wide(FooterShown(D, D.TimeoutSeconds)))
-    {
-        for (const TCustomButton& button : D.CustomButtons)
-            ButtonTexts.push_back(Wide(CustomButtonCaption(D, button)));
-        for (const std::u16string& radio : D.RadioButtons)
-            RadioTexts.push_back(Wide(radio));
-        for (std::size_t i = 0; i < ButtonTexts.size(); ++i)
-            Buttons.push_back({CustomButtonId(i), ButtonTexts[i].c_str()});
-        for (std::size_t i = 0; i < RadioTexts.size(); ++i)
-            Radios.push_back({RadioButtonId(i), RadioTexts[i].c_str()});
-    }
+    explicit TShownDialog(const TTaskDialogDesign& D) : Design(D), Texts(D) {}
 
     void Notified(HWND Dialog, UINT Notification, WPARAM WParam, LPARAM LParam)
     {
@@ -148,28 +116,7 @@ TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design)
     const TTaskDialogIndirect taskDialogIndirect = TaskDialogIndirectFunction();
     TShownDialog shown(Design);
 
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof config;
-    config.dwFlags = TaskDialogFlags(Design);
-    config.dwCommonButtons = Design.CommonButtons;
-    // Always a string: NULL would title the dialog with the program's file
-    // name, while every form writes the title, empty or not.
-    config.pszWindowTitle = shown.Title.c_str();
-    config.pszMainIcon = IconResource(Design.MainIcon);
-    config.pszMainInstruction = TextOrNull(shown.Instruction);
-    config.pszContent = TextOrNull(shown.Content);
-    config.cButtons = static_cast<UINT>(shown.Buttons.size());
-    config.pButtons = shown.Buttons.empty() ? nullptr : shown.Buttons.data();
-    config.nDefaultButton = DefaultButtonId(Design);
-    config.cRadioButtons = static_cast<UINT>(shown.Radios.size());
-    config.pRadioButtons = shown.Radios.empty() ? nullptr : shown.Radios.data();
-    config.nDefaultRadioButton = Design.DefaultRadioButton >= 0 ? RadioButtonId(static_cast<std::size_t>(Design.DefaultRadioButton)) : 0;
-    config.pszVerificationText = TextOrNull(shown.Verification);
-    config.pszExpandedInformation = TextOrNull(shown.Expanded);
-    config.pszExpandedControlText = TextOrNull(shown.ExpandedControl);
-    config.pszCollapsedControlText = TextOrNull(shown.CollapsedControl);
-    config.pszFooterIcon = IconResource(Design.FooterIcon);
-    config.pszFooter = TextOrNull(shown.Footer);
+    TASKDIALOGCONFIG config = TaskDialogConfigOf(Design, shown.Texts);
     config.pfCallback = TaskDialogNotified;
     config.lpCallbackData = reinterpret_cast<LONG_PTR>(&shown);
 

@@ -1306,6 +1306,108 @@ std::string RenamedSnippet(const TTaskDialogDesign& design, const std::string& n
     return before + Joined(BuildTaskDialogWin32Snippet(design)) + after;
 }
 
+// ------------------------------------------------------------------ the display's configuration
+
+// A design as C++ that builds it, for a program that shows it both ways.
+std::string Units(std::u16string_view Text)
+{
+    std::string units = "U({";
+    for (char16_t c : Text)
+        units += std::to_string(static_cast<unsigned>(c)) + ",";
+    return units + "})";
+}
+
+std::string DesignSource(const TTaskDialogDesign& d, const std::string& name)
+{
+    std::string s = "static TTaskDialogDesign " + name + "()\n{\n    TTaskDialogDesign d;\n";
+    auto text = [&](const char* field, std::u16string_view value) { s += std::string("    d.") + field + " = " + Units(value) + ";\n"; };
+    auto number = [&](const char* field, const std::string& value) { s += std::string("    d.") + field + " = " + value + ";\n"; };
+    text("WindowTitle", d.WindowTitle);
+    text("MainInstruction", d.MainInstruction);
+    text("Content", d.Content);
+    number("MainIcon", "static_cast<TTaskIcon>(" + std::to_string(static_cast<int>(d.MainIcon)) + ")");
+    number("CommonButtons", std::to_string(d.CommonButtons) + "u");
+    for (const TCustomButton& button : d.CustomButtons)
+        s += "    d.CustomButtons.push_back({" + Units(button.Text) + ", " + Units(button.Note) + "});\n";
+    number("ButtonStyle", "static_cast<TCustomButtonStyle>(" + std::to_string(static_cast<int>(d.ButtonStyle)) + ")");
+    number("DefaultButton", std::to_string(d.DefaultButton));
+    for (const std::u16string& radio : d.RadioButtons)
+        s += "    d.RadioButtons.push_back(" + Units(radio) + ");\n";
+    number("DefaultRadioButton", std::to_string(d.DefaultRadioButton));
+    text("VerificationText", d.VerificationText);
+    number("VerificationChecked", d.VerificationChecked ? "true" : "false");
+    text("ExpandedInformation", d.ExpandedInformation);
+    text("ExpandedControlText", d.ExpandedControlText);
+    text("CollapsedControlText", d.CollapsedControlText);
+    number("ExpandedAtFirst", d.ExpandedAtFirst ? "true" : "false");
+    number("ExpandedPlace", "static_cast<TExpandedPlace>(" + std::to_string(static_cast<int>(d.ExpandedPlace)) + ")");
+    text("Footer", d.Footer);
+    number("FooterIcon", "static_cast<TTaskIcon>(" + std::to_string(static_cast<int>(d.FooterIcon)) + ")");
+    number("EnableLinks", d.EnableLinks ? "true" : "false");
+    number("TimeoutSeconds", std::to_string(d.TimeoutSeconds) + "u");
+    number("AllowCancellation", d.AllowCancellation ? "true" : "false");
+    number("RightToLeft", d.RightToLeft ? "true" : "false");
+    return s + "    return d;\n}\n";
+}
+
+// Every member of a TASKDIALOGCONFIG that says what the dialog shows, one
+// line, a null pointer written apart from an empty text. Left out: the
+// owner (the display's is given at the call, the code's is its parameter)
+// and the callback with its data, each side's own; a callback changes
+// nothing that is shown.
+const char* ExactRecorder = R"(
+static std::string Exact(PCWSTR text)
+{
+    if (text == NULL) return "null";
+    if (IS_INTRESOURCE(text)) return "#" + std::to_string((unsigned)(ULONG_PTR)text);
+    std::string hex = "\"";
+    char unit[8];
+    for (; *text; ++text) { snprintf(unit, sizeof unit, "%04X", (unsigned)*text); hex += unit; }
+    return hex + "\"";
+}
+static std::string Exact(const TASKDIALOG_BUTTON* buttons, UINT count)
+{
+    if (buttons == NULL) return "null";
+    std::string list = "[";
+    for (UINT i = 0; i < count; ++i) list += std::to_string(buttons[i].nButtonID) + "=" + Exact(buttons[i].pszButtonText) + ",";
+    return list + "]";
+}
+static std::string Exact(const TASKDIALOGCONFIG& c)
+{
+    return "size:" + std::to_string(c.cbSize) + " instance:" + (c.hInstance ? "set" : "null") +
+           " flags:" + std::to_string(c.dwFlags) + " common:" + std::to_string(c.dwCommonButtons) +
+           " title:" + Exact(c.pszWindowTitle) + " icon:" + Exact(c.pszMainIcon) +
+           " instruction:" + Exact(c.pszMainInstruction) + " content:" + Exact(c.pszContent) +
+           " buttons:" + std::to_string(c.cButtons) + Exact(c.pButtons, c.cButtons) +
+           " default:" + std::to_string(c.nDefaultButton) +
+           " radios:" + std::to_string(c.cRadioButtons) + Exact(c.pRadioButtons, c.cRadioButtons) +
+           " radio:" + std::to_string(c.nDefaultRadioButton) + " verification:" + Exact(c.pszVerificationText) +
+           " expanded:" + Exact(c.pszExpandedInformation) + " unfolded:" + Exact(c.pszExpandedControlText) +
+           " folded:" + Exact(c.pszCollapsedControlText) + " footericon:" + Exact(c.pszFooterIcon) +
+           " footer:" + Exact(c.pszFooter) + " width:" + std::to_string(c.cxWidth);
+}
+extern "C" HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* button, int* radioButton,
+                                                   BOOL* verificationChecked)
+{
+    std::printf("code %s\n", Exact(*config).c_str());
+    *button = IDOK;
+    if (radioButton) *radioButton = 0;
+    if (verificationChecked) *verificationChecked = FALSE;
+    return S_OK;
+}
+extern "C" LRESULT WINAPI RecordSendMessageW(HWND, UINT, WPARAM, LPARAM) { return 0; }
+extern "C" HINSTANCE WINAPI RecordShellExecuteW(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT)
+{
+    return (HINSTANCE)(INT_PTR)33;
+}
+static std::u16string U(std::initializer_list<unsigned> units)
+{
+    std::u16string text;
+    for (unsigned unit : units) text.push_back(static_cast<char16_t>(unit));
+    return text;
+}
+)";
+
 class TaskDialogOracle : public oracle::TOracleFixture {
 protected:
     TaskDialogOracle() : TOracleFixture("taskdialog-oracle") {}
@@ -1390,6 +1492,47 @@ TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
               << " showings, each pressing a button\n";
     PrintCount("Win32 task dialog", "as C and as C++, one program by mingw-w64, run under " +
                                           std::to_string(WindowsTarget().Bits) + "-bit Wine");
+}
+
+// The test display's TASKDIALOGCONFIG (ui/TaskDialogConfig.cpp, which the
+// display passes to Windows) and the one the Win32 form's code fills, for
+// every design, recorded the same way in one program built by mingw-w64:
+// they must be equal, member by member, NULL told apart from "".
+TEST_F(TaskDialogOracle, TheDisplayPassesWhatTheWin32CodePasses)
+{
+    const fs::path source = PROMPTWRIGHT_SOURCE_DIR;
+    std::string program = std::string(Win32StandIn) + "#include \"TaskDialogConfig.h\"\n#include <cstdio>\n#include <string>\n" +
+                          ExactRecorder;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string n = std::to_string(i);
+        program += DesignSource(designs[i], "Design" + n) + RenamedSnippet(designs[i], n);
+    }
+    program += "int main()\n{\n";
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string n = std::to_string(i);
+        program += "    {\n        const TTaskDialogDesign d = Design" + n + "();\n        const TTaskDialogTexts texts(d);\n"
+                   "        std::printf(\"display %s\\n\", Exact(TaskDialogConfigOf(d, texts)).c_str());\n"
+                   "        ShowTaskDialog" + n + "(NULL);\n    }\n";
+    }
+    WriteBytes(dir / "proof.cpp", program + "    return 0;\n}\n");
+    const std::string build = Shell(
+        "cd " + Quoted(dir) + " && " + WindowsTarget().Tool("g++") + " -std=c++20 -Wall -Wextra -flarge-source-files -I" +
+        Quoted(source / "engine") + " -I" + Quoted(source / "ui") + " -o proof.exe proof.cpp " +
+        Quoted(source / "ui" / "TaskDialogConfig.cpp") + " " + Quoted(source / "engine" / "TaskDialog.cpp") +
+        " -static 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    std::istringstream output(Shell(WindowsTarget().WineRun(dir / "proof.exe")));
+    std::string display, code;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        ASSERT_TRUE(std::getline(output, display) && std::getline(output, code)) << "stopped at design " << i;
+        for (std::string* line : {&display, &code})
+            if (!line->empty() && line->back() == '\r')
+                line->pop_back();
+        ASSERT_EQ(display.substr(0, 8), "display ") << "design " << i;
+        ASSERT_EQ(code.substr(0, 5), "code ") << "design " << i;
+        EXPECT_EQ(display.substr(8), code.substr(5)) << "design " << i << " (seed " << seed << ")";
+    }
+    PrintCount("The display's and the Win32 code's TASKDIALOGCONFIG", "one program by mingw-w64, run under Wine");
 }
 
 TEST_F(TaskDialogOracle, CSharpSnippetsCompiledByMonoSetTheDesignedPage)
