@@ -2,7 +2,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   BorderIcons = [biSystemMenu, biMinimize]
   BorderStyle = bsSingle
   Caption = 'Task Dialog Designer'
-  ClientHeight = 600
+  ClientHeight = 614
   ClientWidth = 636
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -343,13 +343,13 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Left = 218
     Top = 350
     Width = 200
-    Height = 52
+    Height = 66
     Caption = 'One a line, blank lines skipped; command links: text|note (|| is one |). In these and the check box, & marks the access key (&& shows &).'
     ShowAccelChar = False
   end
   object ButtonsProblem: TLabel
     Left = 218
-    Top = 404
+    Top = 418
     Width = 200
     Height = 52
     Caption = ''
@@ -499,14 +499,14 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object CodeLabel: TLabel
     Left = 8
-    Top = 460
+    Top = 474
     Width = 200
     Height = 13
     Caption = 'Code:'
   end
   object CodeMemo: TMemo
     Left = 8
-    Top = 474
+    Top = 488
     Width = 620
     Height = 118
     Color = 14155775

@@ -456,7 +456,8 @@ TEST(TaskDialogSnippets, EachFormCarriesTheDesign)
                                "<< tfCallbackTimer;"));
     EXPECT_TRUE(Holds(builder, "void ShowTaskDialog(TComponent* Owner)"));
     EXPECT_TRUE(Holds(builder, "    std::unique_ptr<TTaskDialog> dialog(new TShownTaskDialog(Owner));"));
-    EXPECT_TRUE(Holds(builder, "// Needs <vcl.h> (Vcl.Dialogs.hpp) and <memory>, <shellapi.h> for ShellExecuteW; the VCL "
+    EXPECT_TRUE(Holds(builder, "// Needs <vcl.h> (Vcl.Dialogs.hpp) and <memory>, <commctrl.h> for TDN_TIMER and TDM_..., "
+                               "<shellapi.h> for ShellExecuteW; the VCL "
                                "brings Common Controls 6."));
 
     const TCodeLines csharp = BuildTaskDialogCSharpSnippet(d);

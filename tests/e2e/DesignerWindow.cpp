@@ -36,7 +36,7 @@ const std::vector<DesignerControl>& DesignerControls()
         {"TimeoutEdit", "TEdit", {578, 212}, 'Y', "Closes by itself after (s)"},
         {"AllowCancellationBox", "TCheckBox", {428, 238}, 'Q', "Escape or the close box quits it"},
         {"RightToLeftBox", "TCheckBox", {428, 260}, 'G', "Right-to-left reading order"},
-        {"CodeMemo", "TMemo", {8, 474}, 0, nullptr},
+        {"CodeMemo", "TMemo", {8, 488}, 0, nullptr},
     };
     return controls;
 }
