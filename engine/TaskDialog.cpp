@@ -1,6 +1,7 @@
 #include "TaskDialog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -20,8 +21,6 @@ constexpr unsigned RtlLayout = 0x2000;              // TDF_RTL_LAYOUT
 constexpr unsigned NoDefaultRadioButton = 0x4000;   // TDF_NO_DEFAULT_RADIO_BUTTON
 }  // namespace TaskFlag
 
-constexpr unsigned AllCommonButtonBits = 0x3F;
-
 bool KnownIcon(TTaskIcon Icon)
 {
     return Icon >= TTaskIcon::None && Icon <= TTaskIcon::Shield;
@@ -29,10 +28,56 @@ bool KnownIcon(TTaskIcon Icon)
 
 bool HasButtonId(const TTaskDialogDesign& Design, int Id)
 {
-    for (TCommonButton button : AllCommonButtons)
-        if (Has(Design.CommonButtons, button) && CommonButtonId(button) == Id)
-            return true;
-    return Id >= FirstCustomButtonId && Id < FirstCustomButtonId + static_cast<int>(Design.CustomButtons.size());
+    const TCommonButtonInfo* common = CommonButtonOfId(Id);
+    return (common != nullptr && Has(Design.CommonButtons, common->Button)) || CustomButtonIndex(Design, Id).has_value();
+}
+
+bool LetterOrDigit(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+char16_t Lower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// Where a link opens: "<a" then a space or '>', in either case.
+std::size_t FindLinkStart(std::u16string_view Text, std::size_t From)
+{
+    for (std::size_t i = From; i + 2 < Text.size(); ++i)
+        if (Text[i] == u'<' && Lower(Text[i + 1]) == u'a' && (Text[i + 2] == u' ' || Text[i + 2] == u'>'))
+            return i;
+    return std::u16string_view::npos;
+}
+
+std::size_t FindLinkEnd(std::u16string_view Text, std::size_t From)
+{
+    for (std::size_t i = From; i + 3 < Text.size(); ++i)
+        if (Text[i] == u'<' && Text[i + 1] == u'/' && Lower(Text[i + 2]) == u'a' && Text[i + 3] == u'>')
+            return i;
+    return std::u16string_view::npos;
+}
+
+bool HoldsLinkMarkup(std::u16string_view Text)
+{
+    return FindLinkStart(Text, 0) != std::u16string_view::npos;
+}
+
+// Every "<a" closes its tag with '>' and ends with "</a>" before the next.
+bool LinksClosed(std::u16string_view Text)
+{
+    for (std::size_t start = FindLinkStart(Text, 0); start != std::u16string_view::npos;) {
+        const std::size_t tagEnd = Text.find(u'>', start);
+        if (tagEnd == std::u16string_view::npos)
+            return false;
+        const std::size_t end = FindLinkEnd(Text, tagEnd + 1);
+        const std::size_t next = FindLinkStart(Text, tagEnd + 1);
+        if (end == std::u16string_view::npos || next < end)
+            return false;
+        start = FindLinkStart(Text, end + 4);
+    }
+    return true;
 }
 
 std::string Numbered(std::string_view Text, std::size_t Index)
@@ -49,8 +94,7 @@ std::string WordsOf(std::u16string_view Text)
     bool inWord = false;
     for (std::size_t i = 0; i < Text.size() && words <= 4; ++i) {
         const char16_t c = Text[i];
-        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        if (letter) {
+        if (LetterOrDigit(c)) {
             if (!inWord) {
                 if (++words > 4)
                     break;
@@ -87,17 +131,44 @@ std::vector<std::string> NamesOf(const std::vector<std::u16string>& Texts, std::
 
 }  // namespace
 
+const TCommonButtonInfo& CommonButtonInfo(TCommonButton Button)
+{
+    for (const TCommonButtonInfo& info : CommonButtonTable)
+        if (info.Button == Button)
+            return info;
+    throw std::invalid_argument("no such common button");
+}
+
+const TCommonButtonInfo* CommonButtonOfId(int Id)
+{
+    for (const TCommonButtonInfo& info : CommonButtonTable)
+        if (info.Id == Id)
+            return &info;
+    return nullptr;
+}
+
 int CommonButtonId(TCommonButton Button)
 {
-    switch (Button) {
-    case TCommonButton::Ok: return 1;      // IDOK
-    case TCommonButton::Yes: return 6;     // IDYES
-    case TCommonButton::No: return 7;      // IDNO
-    case TCommonButton::Cancel: return 2;  // IDCANCEL
-    case TCommonButton::Retry: return 4;   // IDRETRY
-    case TCommonButton::Close: return 8;   // IDCLOSE
-    }
-    throw std::invalid_argument("no such common button");
+    return CommonButtonInfo(Button).Id;
+}
+
+std::optional<std::size_t> CustomButtonIndex(const TTaskDialogDesign& Design, int Id)
+{
+    if (Id < FirstCustomButtonId || Id - FirstCustomButtonId >= static_cast<int>(Design.CustomButtons.size()))
+        return std::nullopt;
+    return static_cast<std::size_t>(Id - FirstCustomButtonId);
+}
+
+int DefaultButtonId(const TTaskDialogDesign& Design)
+{
+    if (Design.DefaultButton != 0)
+        return Design.DefaultButton;
+    if (!Design.CustomButtons.empty())
+        return CustomButtonId(0);
+    for (const TCommonButtonInfo& info : CommonButtonTable)
+        if (Has(Design.CommonButtons, info.Button))
+            return info.Id;
+    return 0;  // no button: a rule the design breaks
 }
 
 int CustomButtonId(std::size_t Index)
@@ -118,8 +189,13 @@ std::vector<TTaskDialogProblem> ValidateTaskDialog(const TTaskDialogDesign& d)
 
     if (!KnownIcon(d.MainIcon) || !KnownIcon(d.FooterIcon))
         breaks(R::UnknownIcon, "The icon is not one of none, information, warning, error or shield.");
-    if ((d.CommonButtons & ~AllCommonButtonBits) != 0)
-        breaks(R::UnknownCommonButton, "Only OK, Yes, No, Cancel, Retry and Close are common buttons.");
+    if ((d.CommonButtons & ~AllCommonButtonBits) != 0) {
+        std::string names;
+        for (const TCommonButtonInfo& info : CommonButtonTable)
+            names += std::string(names.empty() ? "" : &info == std::end(CommonButtonTable) - 1 ? " and " : ", ") +
+                     std::string(info.Words.begin(), info.Words.end());
+        breaks(R::UnknownCommonButton, "Only " + names + " are common buttons.");
+    }
     const bool commandLinks = d.ButtonStyle == TCustomButtonStyle::CommandLinks ||
                               d.ButtonStyle == TCustomButtonStyle::CommandLinksNoArrow;
     if (!commandLinks && d.ButtonStyle != TCustomButtonStyle::PushButtons)
@@ -158,6 +234,21 @@ std::vector<TTaskDialogProblem> ValidateTaskDialog(const TTaskDialogDesign& d)
         breaks(R::FooterIconWithoutFooter, "The footer icon needs a footer text.");
     if (d.TimeoutSeconds != 0 && (d.DefaultButton == 0 || !HasButtonId(d, d.DefaultButton)))
         breaks(R::TimeoutWithoutDefaultButton, "The time-out presses the default button: choose one.");
+    if (d.TimeoutSeconds > MaxTimeoutSeconds)
+        breaks(R::TimeoutTooLong, "The time-out is at most " + std::to_string(MaxTimeoutSeconds) + " seconds (a day).");
+    const std::u16string_view linkTexts[] = {d.Content, d.ExpandedInformation, d.Footer};
+    for (std::u16string_view text : linkTexts) {
+        if (!d.EnableLinks && HoldsLinkMarkup(text)) {
+            breaks(R::LinkMarkupWithoutLinks, "A text holds <a ...> while Links is off, so it shows as typed: tick Links.");
+            break;
+        }
+    }
+    for (std::u16string_view text : linkTexts) {
+        if (d.EnableLinks && !LinksClosed(text)) {
+            breaks(R::UnclosedLink, "A link is not closed: write <a href=\"...\">text</a>.");
+            break;
+        }
+    }
     return problems;
 }
 
@@ -176,17 +267,10 @@ std::vector<std::string> RadioButtonNames(const TTaskDialogDesign& Design)
 
 std::string ButtonIdName(const TTaskDialogDesign& Design, int Id)
 {
-    switch (Id) {
-    case 1: return "IDOK";
-    case 2: return "IDCANCEL";
-    case 4: return "IDRETRY";
-    case 6: return "IDYES";
-    case 7: return "IDNO";
-    case 8: return "IDCLOSE";
-    default: break;
-    }
-    if (Id >= FirstCustomButtonId && Id < FirstCustomButtonId + static_cast<int>(Design.CustomButtons.size()))
-        return CustomButtonNames(Design)[static_cast<std::size_t>(Id - FirstCustomButtonId)];
+    if (const TCommonButtonInfo* common = CommonButtonOfId(Id))
+        return std::string(common->IdName);
+    if (const std::optional<std::size_t> index = CustomButtonIndex(Design, Id))
+        return CustomButtonNames(Design)[*index];
     throw std::invalid_argument("no button with the ID " + std::to_string(Id));
 }
 
@@ -208,17 +292,13 @@ std::u16string Ascii(std::string_view Text)
 // The words of the button with that ID, as the dialog shows them.
 std::u16string ButtonWords(const TTaskDialogDesign& Design, int Id)
 {
-    if (Id >= FirstCustomButtonId && Id < FirstCustomButtonId + static_cast<int>(Design.CustomButtons.size()))
-        return Design.CustomButtons[static_cast<std::size_t>(Id - FirstCustomButtonId)].Text;
-    switch (Id) {
-    case 1: return u"OK";
-    case 2: return Has(Design.CommonButtons, TCommonButton::Cancel) ? u"Cancel" : u"Escape or the close box";
-    case 4: return u"Retry";
-    case 6: return u"Yes";
-    case 7: return u"No";
-    case 8: return u"Close";
-    default: return u"?";
-    }
+    if (const std::optional<std::size_t> index = CustomButtonIndex(Design, Id))
+        return Design.CustomButtons[*index].Text;
+    if (Id == CommonButtonId(TCommonButton::Cancel) && !Has(Design.CommonButtons, TCommonButton::Cancel))
+        return u"Escape or the close box";
+    if (const TCommonButtonInfo* common = CommonButtonOfId(Id))
+        return std::u16string(common->Words);
+    return u"?";
 }
 
 }  // namespace
@@ -287,4 +367,54 @@ unsigned TaskDialogFlags(const TTaskDialogDesign& d)
     if (!d.RadioButtons.empty() && d.DefaultRadioButton < 0)
         flags |= TaskFlag::NoDefaultRadioButton;
     return flags;
+}
+
+bool NeedsCallback(const TTaskDialogDesign& Design)
+{
+    return Design.EnableLinks || Design.TimeoutSeconds != 0;
+}
+
+std::variant<unsigned, std::string> ReadTimeoutSeconds(std::u16string_view Text)
+{
+    const std::string problem = "The time-out is a whole number of seconds from 0 to " +
+                                std::to_string(MaxTimeoutSeconds) + " (0 or blank: none).";
+    while (!Text.empty() && Text.front() == u' ')
+        Text.remove_prefix(1);
+    while (!Text.empty() && Text.back() == u' ')
+        Text.remove_suffix(1);
+    unsigned long long seconds = 0;
+    for (char16_t c : Text) {
+        if (c < u'0' || c > u'9')
+            return problem;
+        seconds = seconds * 10 + static_cast<unsigned>(c - u'0');
+        if (seconds > MaxTimeoutSeconds)  // before it can overflow, however many digits follow
+            return problem;
+    }
+    return static_cast<unsigned>(seconds);
+}
+
+TCustomButton ReadCustomButton(std::u16string_view Line, TCustomButtonStyle Style)
+{
+    if (Style == TCustomButtonStyle::PushButtons)
+        return {std::u16string(Line), {}};
+    TCustomButton button;
+    std::u16string* into = &button.Text;
+    for (std::size_t i = 0; i < Line.size(); ++i) {
+        if (Line[i] != u'|') {
+            into->push_back(Line[i]);
+        } else if (i + 1 < Line.size() && Line[i + 1] == u'|') {
+            into->push_back(u'|');
+            ++i;
+        } else if (into == &button.Text) {
+            into = &button.Note;
+        } else {
+            into->push_back(u'|');  // a single bar inside the note is the note's
+        }
+    }
+    return button;
+}
+
+bool BlankLine(std::u16string_view Line)
+{
+    return Line.find_first_not_of(u' ') == std::u16string_view::npos;
 }

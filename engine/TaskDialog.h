@@ -5,20 +5,51 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // TASKDIALOGCONFIG's icons (TD_..._ICON); None shows no icon.
 enum class TTaskIcon { None, Information, Warning, Error, Shield };
 
 // The common buttons, as the bits of TASKDIALOG_COMMON_BUTTON_FLAGS
-// (TDCBF_..._BUTTON), in the order Windows lays them out.
+// (TDCBF_..._BUTTON).
 enum class TCommonButton : unsigned { Ok = 0x01, Yes = 0x02, No = 0x04, Cancel = 0x08, Retry = 0x10, Close = 0x20 };
 using TCommonButtons = unsigned;  // a set of TCommonButton bits
 
-inline constexpr TCommonButton AllCommonButtons[] = {TCommonButton::Ok,     TCommonButton::Yes,   TCommonButton::No,
-                                                     TCommonButton::Cancel, TCommonButton::Retry, TCommonButton::Close};
+// Everything said of a common button, in the order of its bits, which is
+// the order Windows lays them out in: every list of the common buttons (the
+// rules, the four code forms, the designer's check boxes, the oracles'
+// stand-ins) reads this one table.
+struct TCommonButtonInfo {
+    TCommonButton Button;
+    int Id;                            // what the dialog returns: IDOK...
+    std::string_view IdName;           // IDOK...
+    std::u16string_view Words;         // as the dialog shows it in English
+    std::string_view Win32Flag;        // TDCBF_OK_BUTTON...
+    std::string_view VclButton;        // the class library's tcbOk...
+    std::string_view VclResult;        // the name of its ModalResult in every version: mrOk... (IDCLOSE: see below)
+    std::string_view CSharpButton;     // TaskDialogButton.OK...
+    std::string_view CSharpVariable;   // buttonOK...
+    std::string_view DesignerBox;      // the designer's check box for it
+};
+// mrClose was 11 before Delphi XE2 while the dialog answers IDCLOSE (8):
+// the class-library forms name the ID, which is 8 in every version.
+inline constexpr TCommonButtonInfo CommonButtonTable[] = {
+    {TCommonButton::Ok, 1, "IDOK", u"OK", "TDCBF_OK_BUTTON", "tcbOk", "mrOk", "TaskDialogButton.OK", "buttonOK", "OkBox"},
+    {TCommonButton::Yes, 6, "IDYES", u"Yes", "TDCBF_YES_BUTTON", "tcbYes", "mrYes", "TaskDialogButton.Yes", "buttonYes",
+     "YesBox"},
+    {TCommonButton::No, 7, "IDNO", u"No", "TDCBF_NO_BUTTON", "tcbNo", "mrNo", "TaskDialogButton.No", "buttonNo", "NoBox"},
+    {TCommonButton::Cancel, 2, "IDCANCEL", u"Cancel", "TDCBF_CANCEL_BUTTON", "tcbCancel", "mrCancel",
+     "TaskDialogButton.Cancel", "buttonCancel", "CancelBox"},
+    {TCommonButton::Retry, 4, "IDRETRY", u"Retry", "TDCBF_RETRY_BUTTON", "tcbRetry", "mrRetry", "TaskDialogButton.Retry",
+     "buttonRetry", "RetryBox"},
+    {TCommonButton::Close, 8, "IDCLOSE", u"Close", "TDCBF_CLOSE_BUTTON", "tcbClose", "IDCLOSE", "TaskDialogButton.Close",
+     "buttonClose", "CloseBox"},
+};
+inline constexpr unsigned AllCommonButtonBits = 0x3F;
 
 constexpr TCommonButtons operator|(TCommonButton A, TCommonButton B)
 {
@@ -33,6 +64,10 @@ constexpr bool Has(TCommonButtons Set, TCommonButton Button)
     return (Set & static_cast<unsigned>(Button)) != 0;
 }
 
+// The row of a common button, and of the common button with an ID (null
+// for an ID no common button has).
+const TCommonButtonInfo& CommonButtonInfo(TCommonButton Button);
+const TCommonButtonInfo* CommonButtonOfId(int Id);
 // The ID that each common button returns (IDOK ... IDCLOSE).
 int CommonButtonId(TCommonButton Button);
 
@@ -52,6 +87,11 @@ inline constexpr int FirstCustomButtonId = 100;
 inline constexpr int FirstRadioButtonId = 200;
 inline constexpr std::size_t MaxCustomButtons = FirstRadioButtonId - FirstCustomButtonId;
 
+// The longest time-out: a day. TDN_TIMER counts milliseconds in a DWORD, so
+// past 4,294,967 seconds a time-out could never come; a day keeps every
+// form's constant a plain int.
+inline constexpr unsigned MaxTimeoutSeconds = 86400;
+
 struct TTaskDialogDesign {
     std::u16string WindowTitle;
     std::u16string MainInstruction;
@@ -62,7 +102,8 @@ struct TTaskDialogDesign {
     std::vector<TCustomButton> CustomButtons;
     TCustomButtonStyle ButtonStyle = TCustomButtonStyle::PushButtons;
     // The default button's ID: a common button's (IDOK...) or a custom
-    // button's (100 and up); 0 leaves it to Windows (the first button).
+    // button's (100 and up); 0: the first button, as Windows takes it
+    // (DefaultButtonId), which every form then names.
     int DefaultButton = 0;
 
     std::vector<std::u16string> RadioButtons;
@@ -84,7 +125,8 @@ struct TTaskDialogDesign {
     // information or the footer becomes a link that the code opens.
     bool EnableLinks = false;
     // The dialog presses its default button by itself after this many
-    // seconds, counting down in the footer; 0: never.
+    // seconds (at most MaxTimeoutSeconds), counting down in the footer;
+    // 0: never.
     unsigned TimeoutSeconds = 0;
 
     bool AllowCancellation = false;  // Escape and the close box without a Cancel button
@@ -93,9 +135,12 @@ struct TTaskDialogDesign {
 
 // ------------------------------------------------------------------ rules
 
-// What Windows would reject, or show otherwise than composed. The designer
-// prevents each of these, or explains it beside the control, and never
-// shows such a dialog.
+// Where a design would not be shown as it was composed, or where its code
+// would not do what it says. Windows itself refuses none of these: it adds
+// an OK button to a dialog with none, takes the first button for a default
+// it does not have, shows a note on a push button as a second line, shows
+// markup as typed. The designer explains each beside the control it is
+// about and shows no such dialog; the generators refuse it.
 enum class TTaskDialogRule {
     UnknownIcon,                  // a main or footer icon outside the enumeration
     UnknownCommonButton,          // a bit outside the six common buttons
@@ -114,6 +159,9 @@ enum class TTaskDialogRule {
     UnknownExpandedPlace,
     FooterIconWithoutFooter,
     TimeoutWithoutDefaultButton,  // the time-out presses the default button: it must be named
+    TimeoutTooLong,               // past MaxTimeoutSeconds
+    LinkMarkupWithoutLinks,       // <a ...> in a text while links are off: shown as typed
+    UnclosedLink,                 // <a ...> with no > or no </a> after it: a broken link
 };
 
 struct TTaskDialogProblem {
@@ -126,6 +174,16 @@ struct TTaskDialogProblem {
 std::vector<TTaskDialogProblem> ValidateTaskDialog(const TTaskDialogDesign& Design);
 
 // ------------------------------------------------------------------ names
+
+// The index of the custom button with that ID, or none: the one place that
+// knows the custom buttons' range of IDs.
+std::optional<std::size_t> CustomButtonIndex(const TTaskDialogDesign& Design, int Id);
+
+// The button that is default when shown: the one named, or where none is,
+// the first button as Windows takes it (the first custom button, else the
+// first common one in the table's order). Every form names this one, so
+// that no library's own default (the class library's is OK) decides.
+int DefaultButtonId(const TTaskDialogDesign& Design);
 
 // The ID of the custom button and of the radio button at an index.
 int CustomButtonId(std::size_t Index);
@@ -167,6 +225,23 @@ inline constexpr std::u16string_view CountdownSuffix = u" s";
 // The TASKDIALOG_FLAGS that the design asks for.
 unsigned TaskDialogFlags(const TTaskDialogDesign& Design);
 
+// Whether the dialog needs a callback: for its links or its time-out.
+bool NeedsCallback(const TTaskDialogDesign& Design);
+
+// ------------------------------------------------------------------ the designer's fields
+
+// The time-out field: whole seconds, 0 to MaxTimeoutSeconds, blank for 0;
+// the problem in one line otherwise.
+std::variant<unsigned, std::string> ReadTimeoutSeconds(std::u16string_view Text);
+
+// A line of the custom-button list. Push buttons take the line as typed.
+// Command links take it up to the first single '|' as the text and the rest
+// as the note; "||" stands for one '|' in either.
+TCustomButton ReadCustomButton(std::u16string_view Line, TCustomButtonStyle Style);
+
+// Whether a line of a list is blank (empty or spaces only): a list skips it.
+bool BlankLine(std::u16string_view Line);
+
 // ------------------------------------------------------------------ code
 
 // Each returns ASCII lines, every literal escaped as in the Unicode
@@ -182,14 +257,15 @@ using TCodeLines = std::vector<std::string>;
 TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& Design);
 
 // Delphi 2009 and later: methods of the form TForm1 (ShowTaskDialog and
-// the event handlers that links and the time-out need), with the lines to
-// declare them in the form's class in a comment above.
+// the event handler that links need), with the lines to declare them in
+// the form's class in a comment above; for the time-out, a small
+// descendant of TTaskDialog that overrides its documented CallbackProc.
 TCodeLines BuildTaskDialogDelphiSnippet(const TTaskDialogDesign& Design);
 
 // C++Builder: a function ShowTaskDialog(TComponent* Owner), the dialog held
 // by std::unique_ptr; links and the time-out through a small descendant of
 // TTaskDialog that overrides its documented DoOnHyperlinkClicked and
-// DoOnTimer.
+// CallbackProc.
 TCodeLines BuildTaskDialogCppBuilderSnippet(const TTaskDialogDesign& Design);
 
 // C# with .NET 5 and later: a method ShowTaskDialog(IWin32Window owner)

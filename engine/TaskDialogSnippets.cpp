@@ -6,6 +6,7 @@
 #include "TaskDialog.h"
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,11 +72,6 @@ void AppendLiteral(std::vector<std::string>& Lines, std::string_view Head, std::
     }
 }
 
-bool NeedsCallback(const TTaskDialogDesign& Design)
-{
-    return Design.EnableLinks || Design.TimeoutSeconds != 0;
-}
-
 // The IDs the dialog can return, in the order of its buttons: custom ones,
 // then common ones, then IDCANCEL for Escape and the close box where that
 // closes it without a Cancel button.
@@ -84,9 +80,9 @@ std::vector<int> ResultIds(const TTaskDialogDesign& Design)
     std::vector<int> ids;
     for (std::size_t i = 0; i < Design.CustomButtons.size(); ++i)
         ids.push_back(CustomButtonId(i));
-    for (TCommonButton button : AllCommonButtons)
-        if (Has(Design.CommonButtons, button))
-            ids.push_back(CommonButtonId(button));
+    for (const TCommonButtonInfo& common : CommonButtonTable)
+        if (Has(Design.CommonButtons, common.Button))
+            ids.push_back(common.Id);
     if (Design.AllowCancellation && !Has(Design.CommonButtons, TCommonButton::Cancel))
         ids.push_back(CommonButtonId(TCommonButton::Cancel));
     return ids;
@@ -129,25 +125,10 @@ constexpr TFlagName FlagNames[] = {
     {0x4000, "TDF_NO_DEFAULT_RADIO_BUTTON", "tfNoDefaultRadioButton"},
 };
 
-struct TCommonButtonName {
-    TCommonButton Button;
-    std::string_view Win32, Delphi, ModalResult, CSharp, CSharpVariable;
-};
-
-constexpr TCommonButtonName CommonButtonNames[] = {
-    {TCommonButton::Ok, "TDCBF_OK_BUTTON", "tcbOk", "mrOk", "TaskDialogButton.OK", "buttonOK"},
-    {TCommonButton::Yes, "TDCBF_YES_BUTTON", "tcbYes", "mrYes", "TaskDialogButton.Yes", "buttonYes"},
-    {TCommonButton::No, "TDCBF_NO_BUTTON", "tcbNo", "mrNo", "TaskDialogButton.No", "buttonNo"},
-    {TCommonButton::Cancel, "TDCBF_CANCEL_BUTTON", "tcbCancel", "mrCancel", "TaskDialogButton.Cancel", "buttonCancel"},
-    {TCommonButton::Retry, "TDCBF_RETRY_BUTTON", "tcbRetry", "mrRetry", "TaskDialogButton.Retry", "buttonRetry"},
-    {TCommonButton::Close, "TDCBF_CLOSE_BUTTON", "tcbClose", "mrClose", "TaskDialogButton.Close", "buttonClose"},
-};
-
-const TCommonButtonName& CommonNameOfId(int Id)
+const TCommonButtonInfo& CommonNameOfId(int Id)
 {
-    for (const TCommonButtonName& name : CommonButtonNames)
-        if (CommonButtonId(name.Button) == Id)
-            return name;
+    if (const TCommonButtonInfo* info = CommonButtonOfId(Id))
+        return *info;
     throw std::invalid_argument("no common button with the ID " + Number(Id));
 }
 
@@ -177,9 +158,9 @@ std::vector<std::string_view> FlagList(const TTaskDialogDesign& Design, bool Del
 std::vector<std::string_view> CommonButtonList(const TTaskDialogDesign& Design, bool Delphi)
 {
     std::vector<std::string_view> names;
-    for (const TCommonButtonName& name : CommonButtonNames)
-        if (Has(Design.CommonButtons, name.Button))
-            names.push_back(Delphi ? name.Delphi : name.Win32);
+    for (const TCommonButtonInfo& info : CommonButtonTable)
+        if (Has(Design.CommonButtons, info.Button))
+            names.push_back(Delphi ? info.VclButton : info.Win32Flag);
     return names;
 }
 
@@ -229,9 +210,10 @@ TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& d)
         lines.emplace_back("static HRESULT CALLBACK TaskDialogCallback(HWND dialog, UINT notification, WPARAM wParam,");
         lines.emplace_back("                                           LPARAM lParam, LONG_PTR refData)");
         lines.emplace_back("{");
-        lines.emplace_back("    (void)refData;");
-        if (d.TimeoutSeconds == 0)
+        if (d.TimeoutSeconds == 0) {
+            lines.emplace_back("    (void)refData;");
             lines.emplace_back("    (void)wParam;");
+        }
         if (!d.EnableLinks)
             lines.emplace_back("    (void)lParam;");
         lines.emplace_back("    switch (notification) {");
@@ -244,12 +226,14 @@ TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& d)
             lines.emplace_back("    case TDN_TIMER: { /* about every 200 ms; wParam: ms since the dialog was shown */");
             AppendLiteral(lines, "        static const WCHAR countdown[] = ", CountdownPrefix(d), CLiteral, ";",
                           "            ");
+            lines.emplace_back("        unsigned* elapsedShown = (unsigned*)refData; /* the footer's last step */");
             lines.emplace_back("        const unsigned elapsed = (unsigned)(wParam / 1000);");
             lines.emplace_back("        if (elapsed >= TIMEOUT_SECONDS) {");
             lines.push_back(Cat({"            SendMessageW(dialog, TDM_CLICK_BUTTON, ", ButtonIdName(d, d.DefaultButton),
                                  ", 0);"}));
-            lines.emplace_back("        } else {");
+            lines.emplace_back("        } else if (elapsed != *elapsedShown) { /* the text changes once a second */");
             lines.emplace_back("            WCHAR footer[sizeof countdown / sizeof countdown[0] + 16];");
+            lines.emplace_back("            *elapsedShown = elapsed;");
             lines.emplace_back("            swprintf(footer, sizeof footer / sizeof footer[0], L\"%ls%u s\", countdown,");
             lines.emplace_back("                     TIMEOUT_SECONDS - elapsed);");
             lines.emplace_back("            SendMessageW(dialog, TDM_SET_ELEMENT_TEXT, TDE_FOOTER, (LPARAM)footer);");
@@ -285,6 +269,8 @@ TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& d)
         lines.emplace_back("    int radioButton = 0;");
     if (!d.VerificationText.empty())
         lines.emplace_back("    BOOL verificationChecked = FALSE;");
+    if (d.TimeoutSeconds != 0)
+        lines.emplace_back("    unsigned elapsedShown = 0;");
     lines.emplace_back("    HRESULT result;");
     lines.emplace_back("");
     lines.emplace_back("    ZeroMemory(&config, sizeof config);");
@@ -303,8 +289,7 @@ TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& d)
         lines.emplace_back("    config.cButtons = sizeof buttons / sizeof buttons[0];");
         lines.emplace_back("    config.pButtons = buttons;");
     }
-    if (d.DefaultButton != 0)
-        lines.push_back(Cat({"    config.nDefaultButton = ", ButtonIdName(d, d.DefaultButton), ";"}));
+    lines.push_back(Cat({"    config.nDefaultButton = ", ButtonIdName(d, DefaultButtonId(d)), ";"}));
     if (!d.RadioButtons.empty()) {
         lines.emplace_back("    config.cRadioButtons = sizeof radioButtons / sizeof radioButtons[0];");
         lines.emplace_back("    config.pRadioButtons = radioButtons;");
@@ -330,6 +315,8 @@ TCodeLines BuildTaskDialogWin32Snippet(const TTaskDialogDesign& d)
         AppendLiteral(lines, "    config.pszFooter = ", footer, CLiteral, ";", "        ");
     if (NeedsCallback(d))
         lines.emplace_back("    config.pfCallback = TaskDialogCallback;");
+    if (d.TimeoutSeconds != 0)
+        lines.emplace_back("    config.lpCallbackData = (LONG_PTR)&elapsedShown;");
     lines.emplace_back("");
     lines.push_back(Cat({"    result = TaskDialogIndirect(&config, &button, ", d.RadioButtons.empty() ? "NULL" : "&radioButton",
                          ", ", d.VerificationText.empty() ? "NULL" : "&verificationChecked", ");"}));
@@ -372,9 +359,9 @@ std::string_view VclIcon(TTaskIcon Icon)
 // The class library's name of a button's result: mrOk... or the custom ID's.
 std::string VclResultName(const TTaskDialogDesign& Design, int Id)
 {
-    if (Id < FirstCustomButtonId)
-        return std::string(CommonNameOfId(Id).ModalResult);
-    return ButtonIdName(Design, Id);
+    if (CustomButtonIndex(Design, Id))
+        return ButtonIdName(Design, Id);
+    return std::string(CommonNameOfId(Id).VclResult);
 }
 
 // The caption the class library's one expando caption shows.
@@ -383,13 +370,142 @@ const std::u16string& ExpandButtonCaption(const TTaskDialogDesign& Design)
     return Design.CollapsedControlText.empty() ? Design.ExpandedControlText : Design.CollapsedControlText;
 }
 
+// How Delphi and C++Builder each spell the one shape of the class library's
+// dialog: its properties set, its buttons added, its results read.
+struct TVclSpelling {
+    const TLiteralForm& Literal;
+    std::string_view Dialog;       // "Dialog." or "dialog->"
+    std::string_view Button;       // "Button." or "button->"
+    std::string_view Assign;       // " := " or " = "
+    std::string_view Continued;    // the indent of a literal's later pieces
+    std::string_view True;
+    std::string (*Set)(std::string_view Type, const std::vector<std::string_view>& Names);
+    std::string_view AddButton, AddRadioButton, CommandLinkHint;
+    std::string_view Execute, ResultSwitch, ResultCase, ResultCaseEnd, ResultSwitchEnd;
+    std::string_view RadioSwitch, RadioCase, RadioSwitchEnd, Verification;
+    std::string_view ExecuteEnd;
+};
+
+std::string PascalSet(std::string_view, const std::vector<std::string_view>& Names)
+{
+    return Cat({"[", Joined(Names, ", ", ""), "]"});
+}
+
+std::string BuilderSet(std::string_view Type, const std::vector<std::string_view>& Names)
+{
+    std::string set = Cat({Type, "()"});
+    for (std::string_view name : Names)
+        set += Cat({" << ", name});
+    return set;
+}
+
+const TVclSpelling DelphiSpelling{
+    DelphiLiteral, "Dialog.", "Button.", " := ", "      ", "True", PascalSet,
+    "    Button := Dialog.Buttons.Add;", "    Button := Dialog.RadioButtons.Add;",
+    "    TTaskDialogButtonItem(Button).CommandLinkHint := ",
+    "    if Dialog.Execute then\n    begin", "      case Dialog.ModalResult of", "        ", ": ;", "      end;",
+    "      if Dialog.RadioButton <> nil then\n        case Dialog.RadioButton.Index of", "          ", "        end;",
+    "      if tfVerificationFlagChecked in Dialog.Flags then\n        ;", "    end;",
+};
+
+const TVclSpelling BuilderSpelling{
+    CLiteral, "dialog->", "button->", " = ", "        ", "true", BuilderSet,
+    "    button = dialog->Buttons->Add();", "    button = dialog->RadioButtons->Add();",
+    "    static_cast<TTaskDialogButtonItem*>(button)->CommandLinkHint = ",
+    "    if (dialog->Execute()) {", "        switch (dialog->ModalResult) {", "        case ", ": break;", "        }",
+    "        if (dialog->RadioButton) {\n            switch (dialog->RadioButton->Index) {", "            case ",
+    "            }\n        }", "        if (dialog->Flags.Contains(tfVerificationFlagChecked)) {\n        }", "    }",
+};
+
+// A line of the spelling that holds line feeds, as several lines.
+void AppendSplit(TCodeLines& Lines, std::string_view Text)
+{
+    for (std::size_t start = 0;;) {
+        const std::size_t end = Text.find('\n', start);
+        Lines.emplace_back(Text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return;
+        start = end + 1;
+    }
+}
+
+// From the caption to the results read: everything between creating the
+// dialog and freeing it, in either language.
+void AppendVclDialog(TCodeLines& lines, const TTaskDialogDesign& d, const TVclSpelling& s)
+{
+    const std::vector<std::string> buttonNames = CustomButtonNames(d);
+    const std::vector<std::string> radioNames = RadioButtonNames(d);
+    auto set = [&](std::string_view Member, std::string_view Value) {
+        lines.push_back(Cat({"    ", s.Dialog, Member, s.Assign, Value, ";"}));
+    };
+    auto setText = [&](std::string_view Head, std::string_view Member, std::u16string_view Text) {
+        AppendLiteral(lines, Cat({Head, Member, s.Assign}), Text, s.Literal, ";", s.Continued);
+    };
+    const std::string dialog = Cat({"    ", s.Dialog}), button = Cat({"    ", s.Button});
+    setText(dialog, "Caption", d.WindowTitle);
+    setText(dialog, "Title", d.MainInstruction);
+    setText(dialog, "Text", d.Content);
+    set("MainIcon", VclIcon(d.MainIcon));
+    set("CommonButtons", s.Set("TTaskDialogCommonButtons", CommonButtonList(d, true)));
+    // The class's own default is OK: the one the dialog shows is always named.
+    const int defaultId = DefaultButtonId(d);
+    if (!CustomButtonIndex(d, defaultId))
+        set("DefaultButton", CommonNameOfId(defaultId).VclButton);
+    set("Flags", s.Set("TTaskDialogFlags", FlagList(d, true)));
+    if (&s == &BuilderSpelling && (!d.CustomButtons.empty() || !d.RadioButtons.empty()))
+        lines.emplace_back("    TTaskDialogBaseButtonItem* button;");
+    for (std::size_t i = 0; i < d.CustomButtons.size(); ++i) {
+        const TCustomButton& item = d.CustomButtons[i];
+        lines.emplace_back(s.AddButton);
+        setText(button, "Caption", item.Text);
+        if (!item.Note.empty())
+            AppendLiteral(lines, s.CommandLinkHint, item.Note, s.Literal, ";", s.Continued);
+        lines.push_back(Cat({button, "ModalResult", s.Assign, buttonNames[i], ";"}));
+        if (CustomButtonId(i) == defaultId)
+            lines.push_back(Cat({button, "Default", s.Assign, s.True, ";"}));
+    }
+    for (std::size_t i = 0; i < d.RadioButtons.size(); ++i) {
+        lines.emplace_back(s.AddRadioButton);
+        setText(button, "Caption", d.RadioButtons[i]);
+        if (static_cast<int>(i) == d.DefaultRadioButton)
+            lines.push_back(Cat({button, "Default", s.Assign, s.True, ";"}));
+    }
+    if (!d.VerificationText.empty())
+        setText(dialog, "VerificationText", d.VerificationText);
+    if (!d.ExpandedInformation.empty()) {
+        setText(dialog, "ExpandedText", d.ExpandedInformation);
+        if (!ExpandButtonCaption(d).empty()) {
+            lines.emplace_back("    // The class shows one caption, folded and unfolded.");
+            setText(dialog, "ExpandButtonCaption", ExpandButtonCaption(d));
+        }
+    }
+    setText(dialog, "FooterText", FooterShown(d, d.TimeoutSeconds));
+    set("FooterIcon", VclIcon(d.FooterIcon));
+    if (&s == &DelphiSpelling && d.EnableLinks)
+        set("OnHyperlinkClicked", "TaskDialogHyperlinkClicked");
+    AppendSplit(lines, s.Execute);
+    lines.emplace_back(s.ResultSwitch);
+    for (int id : ResultIds(d))
+        lines.push_back(Cat({s.ResultCase, VclResultName(d, id), s.ResultCaseEnd}));
+    lines.emplace_back(s.ResultSwitchEnd);
+    if (!d.RadioButtons.empty()) {
+        AppendSplit(lines, s.RadioSwitch);
+        for (std::size_t i = 0; i < radioNames.size(); ++i)
+            lines.push_back(Cat({s.RadioCase, Number(static_cast<long long>(i)), s.ResultCaseEnd, " // ", radioNames[i]}));
+        AppendSplit(lines, s.RadioSwitchEnd);
+    }
+    if (!d.VerificationText.empty())
+        AppendSplit(lines, s.Verification);
+    lines.emplace_back(s.ExecuteEnd);
+}
+
 }  // namespace
 
 TCodeLines BuildTaskDialogDelphiSnippet(const TTaskDialogDesign& d)
 {
     Require(d);
     const std::vector<std::string> buttonNames = CustomButtonNames(d);
-    const std::vector<std::string> radioNames = RadioButtonNames(d);
+    const bool countdown = d.TimeoutSeconds != 0;
     TCodeLines lines{
         "// Units: Vcl.Dialogs, Vcl.Controls, System.SysUtils, Winapi.Windows,",
         "// Winapi.ShellAPI, Winapi.CommCtrl (before XE2: Dialogs, Controls, SysUtils,",
@@ -398,8 +514,6 @@ TCodeLines BuildTaskDialogDelphiSnippet(const TTaskDialogDesign& d)
     };
     if (d.EnableLinks)
         lines.emplace_back("//   procedure TaskDialogHyperlinkClicked(Sender: TObject);");
-    if (d.TimeoutSeconds != 0)
-        lines.emplace_back("//   procedure TaskDialogTimer(Sender: TObject; TickCount: Cardinal; var Reset: Boolean);");
     if (d.EnableLinks) {
         lines.emplace_back("");
         lines.emplace_back("procedure TForm1.TaskDialogHyperlinkClicked(Sender: TObject);");
@@ -407,28 +521,43 @@ TCodeLines BuildTaskDialogDelphiSnippet(const TTaskDialogDesign& d)
         lines.emplace_back("  ShellExecute(Handle, 'open', PChar((Sender as TTaskDialog).URL), nil, nil, SW_SHOWNORMAL);");
         lines.emplace_back("end;");
     }
-    if (d.TimeoutSeconds != 0) {
+    if (countdown) {
         lines.emplace_back("");
-        lines.emplace_back("// About every 200 ms; TickCount: ms since the dialog was shown.");
-        lines.emplace_back("procedure TForm1.TaskDialogTimer(Sender: TObject; TickCount: Cardinal; var Reset: Boolean);");
+        lines.emplace_back("// The dialog's documented CallbackProc, overridden: its first parameter is the dialog.");
+        lines.emplace_back("type");
+        lines.emplace_back("  TCountdownTaskDialog = class(TTaskDialog)");
+        lines.emplace_back("  private");
+        lines.emplace_back("    FElapsedShown: Cardinal;");
+        lines.emplace_back("  protected");
+        lines.emplace_back("    function CallbackProc(Dialog: HWND; Notification: UINT; Param: WPARAM; Data: LPARAM;");
+        lines.emplace_back("      RefData: LONG_PTR): HResult; override;");
+        lines.emplace_back("  end;");
+        lines.emplace_back("");
+        lines.emplace_back("// TDN_TIMER about every 200 ms; Param: ms since the dialog was shown.");
+        lines.emplace_back("function TCountdownTaskDialog.CallbackProc(Dialog: HWND; Notification: UINT; Param: WPARAM;");
+        lines.emplace_back("  Data: LPARAM; RefData: LONG_PTR): HResult;");
         lines.emplace_back("const");
         lines.push_back(Cat({"  TimeoutSeconds = ", Number(d.TimeoutSeconds), ";"}));
-        if (d.DefaultButton >= FirstCustomButtonId)
+        if (CustomButtonIndex(d, d.DefaultButton))
             lines.push_back(Cat({"  ", ButtonIdName(d, d.DefaultButton), " = ", Number(d.DefaultButton), ";"}));
         lines.emplace_back("var");
+        lines.emplace_back("  Elapsed: Cardinal;");
         lines.emplace_back("  Footer: string;");
         lines.emplace_back("begin");
-        lines.emplace_back("  if TickCount div 1000 >= TimeoutSeconds then");
-        lines.push_back(Cat({"    SendMessage((Sender as TTaskDialog).Handle, TDM_CLICK_BUTTON, ",
-                             ButtonIdName(d, d.DefaultButton),
-                             ", 0)"}));
-        lines.emplace_back("  else");
+        lines.emplace_back("  if Notification = TDN_TIMER then");
         lines.emplace_back("  begin");
-        AppendLiteral(lines, "    Footer := ", CountdownPrefix(d), DelphiLiteral, " +", "      ");
-        lines.emplace_back("      IntToStr(TimeoutSeconds - TickCount div 1000) + ' s';");
-        lines.emplace_back("    SendMessage((Sender as TTaskDialog).Handle, TDM_SET_ELEMENT_TEXT, TDE_FOOTER,");
-        lines.emplace_back("      LPARAM(PChar(Footer)));");
+        lines.emplace_back("    Elapsed := Param div 1000;");
+        lines.emplace_back("    if Elapsed >= TimeoutSeconds then");
+        lines.push_back(Cat({"      SendMessage(Dialog, TDM_CLICK_BUTTON, ", ButtonIdName(d, d.DefaultButton), ", 0)"}));
+        lines.emplace_back("    else if Elapsed <> FElapsedShown then // the text changes once a second");
+        lines.emplace_back("    begin");
+        lines.emplace_back("      FElapsedShown := Elapsed;");
+        AppendLiteral(lines, "      Footer := ", CountdownPrefix(d), DelphiLiteral, " +", "        ");
+        lines.emplace_back("        IntToStr(TimeoutSeconds - Elapsed) + ' s';");
+        lines.emplace_back("      SendMessage(Dialog, TDM_SET_ELEMENT_TEXT, TDE_FOOTER, LPARAM(PChar(Footer)));");
+        lines.emplace_back("    end;");
         lines.emplace_back("  end;");
+        lines.emplace_back("  Result := inherited CallbackProc(Dialog, Notification, Param, Data, RefData);");
         lines.emplace_back("end;");
     }
     lines.emplace_back("");
@@ -442,67 +571,9 @@ TCodeLines BuildTaskDialogDelphiSnippet(const TTaskDialogDesign& d)
     lines.emplace_back("  Dialog: TTaskDialog;");
     lines.emplace_back("  Button: TTaskDialogBaseButtonItem;");
     lines.emplace_back("begin");
-    lines.emplace_back("  Dialog := TTaskDialog.Create(nil);");
+    lines.push_back(Cat({"  Dialog := ", countdown ? "TCountdownTaskDialog" : "TTaskDialog", ".Create(nil);"}));
     lines.emplace_back("  try");
-    AppendLiteral(lines, "    Dialog.Caption := ", d.WindowTitle, DelphiLiteral, ";", "      ");
-    AppendLiteral(lines, "    Dialog.Title := ", d.MainInstruction, DelphiLiteral, ";", "      ");
-    AppendLiteral(lines, "    Dialog.Text := ", d.Content, DelphiLiteral, ";", "      ");
-    lines.push_back(Cat({"    Dialog.MainIcon := ", VclIcon(d.MainIcon), ";"}));
-    lines.push_back(Cat({"    Dialog.CommonButtons := [", Joined(CommonButtonList(d, true), ", ", ""), "];"}));
-    if (d.DefaultButton != 0 && d.DefaultButton < FirstCustomButtonId)
-        lines.push_back(Cat({"    Dialog.DefaultButton := ", CommonNameOfId(d.DefaultButton).Delphi, ";"}));
-    lines.push_back(Cat({"    Dialog.Flags := [", Joined(FlagList(d, true), ", ", ""), "];"}));
-    for (std::size_t i = 0; i < d.CustomButtons.size(); ++i) {
-        const TCustomButton& button = d.CustomButtons[i];
-        lines.emplace_back("    Button := Dialog.Buttons.Add;");
-        AppendLiteral(lines, "    Button.Caption := ", button.Text, DelphiLiteral, ";", "      ");
-        if (!button.Note.empty())
-            AppendLiteral(lines, "    TTaskDialogButtonItem(Button).CommandLinkHint := ", button.Note, DelphiLiteral, ";",
-                          "      ");
-        lines.push_back(Cat({"    Button.ModalResult := ", buttonNames[i], ";"}));
-        if (CustomButtonId(i) == d.DefaultButton)
-            lines.emplace_back("    Button.Default := True;");
-    }
-    for (std::size_t i = 0; i < d.RadioButtons.size(); ++i) {
-        lines.emplace_back("    Button := Dialog.RadioButtons.Add;");
-        AppendLiteral(lines, "    Button.Caption := ", d.RadioButtons[i], DelphiLiteral, ";", "      ");
-        if (static_cast<int>(i) == d.DefaultRadioButton)
-            lines.emplace_back("    Button.Default := True;");
-    }
-    if (!d.VerificationText.empty())
-        AppendLiteral(lines, "    Dialog.VerificationText := ", d.VerificationText, DelphiLiteral, ";", "      ");
-    if (!d.ExpandedInformation.empty()) {
-        AppendLiteral(lines, "    Dialog.ExpandedText := ", d.ExpandedInformation, DelphiLiteral, ";", "      ");
-        if (!ExpandButtonCaption(d).empty()) {
-            lines.emplace_back("    // The class shows one caption, folded and unfolded.");
-            AppendLiteral(lines, "    Dialog.ExpandButtonCaption := ", ExpandButtonCaption(d), DelphiLiteral, ";",
-                          "      ");
-        }
-    }
-    AppendLiteral(lines, "    Dialog.FooterText := ", FooterShown(d, d.TimeoutSeconds), DelphiLiteral, ";", "      ");
-    lines.push_back(Cat({"    Dialog.FooterIcon := ", VclIcon(d.FooterIcon), ";"}));
-    if (d.EnableLinks)
-        lines.emplace_back("    Dialog.OnHyperlinkClicked := TaskDialogHyperlinkClicked;");
-    if (d.TimeoutSeconds != 0)
-        lines.emplace_back("    Dialog.OnTimer := TaskDialogTimer;");
-    lines.emplace_back("    if Dialog.Execute then");
-    lines.emplace_back("    begin");
-    lines.emplace_back("      case Dialog.ModalResult of");
-    for (int id : ResultIds(d))
-        lines.push_back(Cat({"        ", VclResultName(d, id), ": ;"}));
-    lines.emplace_back("      end;");
-    if (!d.RadioButtons.empty()) {
-        lines.emplace_back("      if Dialog.RadioButton <> nil then");
-        lines.emplace_back("        case Dialog.RadioButton.Index of");
-        for (std::size_t i = 0; i < radioNames.size(); ++i)
-            lines.push_back(Cat({"          ", Number(static_cast<long long>(i)), ": ; // ", radioNames[i]}));
-        lines.emplace_back("        end;");
-    }
-    if (!d.VerificationText.empty()) {
-        lines.emplace_back("      if tfVerificationFlagChecked in Dialog.Flags then");
-        lines.emplace_back("        ;");
-    }
-    lines.emplace_back("    end;");
+    AppendVclDialog(lines, d, DelphiSpelling);
     lines.emplace_back("  finally");
     lines.emplace_back("    Dialog.Free;");
     lines.emplace_back("  end;");
@@ -513,17 +584,20 @@ TCodeLines BuildTaskDialogDelphiSnippet(const TTaskDialogDesign& d)
 TCodeLines BuildTaskDialogCppBuilderSnippet(const TTaskDialogDesign& d)
 {
     Require(d);
-    const std::vector<std::string> buttonNames = CustomButtonNames(d);
-    const std::vector<std::string> radioNames = RadioButtonNames(d);
     const bool descendant = NeedsCallback(d);
     const std::string dialogClass = descendant ? "TShownTaskDialog" : "TTaskDialog";
-    TCodeLines lines{
-        "// Needs <vcl.h> (Vcl.Dialogs.hpp) and <memory>; the VCL brings Common Controls 6.",
-    };
-    AppendEnum(lines, buttonNames, FirstCustomButtonId);
+    std::string needs = "// Needs <vcl.h> (Vcl.Dialogs.hpp) and <memory>";
+    if (d.TimeoutSeconds != 0)
+        needs += ", <commctrl.h> for TDN_TIMER and TDM_...";
+    if (d.EnableLinks)
+        needs += ", <shellapi.h> for ShellExecuteW";
+    TCodeLines lines{needs + "; the VCL brings Common Controls 6."};
+    AppendEnum(lines, CustomButtonNames(d), FirstCustomButtonId);
     if (descendant) {
         lines.emplace_back("");
-        lines.emplace_back("// The dialog's documented DoOnHyperlinkClicked and DoOnTimer, overridden.");
+        lines.push_back(Cat({"// The dialog's documented ", d.EnableLinks ? "DoOnHyperlinkClicked" : "",
+                             d.EnableLinks && d.TimeoutSeconds != 0 ? " and " : "",
+                             d.TimeoutSeconds != 0 ? "CallbackProc (its hwnd is the dialog)" : "", ", overridden."}));
         lines.emplace_back("class TShownTaskDialog : public TTaskDialog");
         lines.emplace_back("{");
         lines.emplace_back("public:");
@@ -537,91 +611,37 @@ TCodeLines BuildTaskDialogCppBuilderSnippet(const TTaskDialogDesign& d)
             lines.emplace_back("    }");
         }
         if (d.TimeoutSeconds != 0) {
-            lines.emplace_back("    // About every 200 ms; TickCount: ms since the dialog was shown.");
-            lines.emplace_back("    DYNAMIC void __fastcall DoOnTimer(unsigned TickCount, bool &Reset)");
+            lines.emplace_back("    // TDN_TIMER about every 200 ms; wParam: ms since the dialog was shown.");
+            lines.emplace_back("    DYNAMIC HRESULT __fastcall CallbackProc(HWND hwnd, unsigned msg, NativeUInt wParam, NativeInt lParam,");
+            lines.emplace_back("                                            NativeInt lpRefData)");
             lines.emplace_back("    {");
             lines.push_back(Cat({"        const unsigned timeoutSeconds = ", Number(d.TimeoutSeconds), ";"}));
-            lines.emplace_back("        if (TickCount / 1000 >= timeoutSeconds) {");
-            lines.push_back(Cat({"            SendMessageW(Handle, TDM_CLICK_BUTTON, ", ButtonIdName(d, d.DefaultButton),
+            lines.emplace_back("        if (msg == TDN_TIMER) {");
+            lines.emplace_back("            const unsigned elapsed = static_cast<unsigned>(wParam / 1000);");
+            lines.emplace_back("            if (elapsed >= timeoutSeconds) {");
+            lines.push_back(Cat({"                SendMessageW(hwnd, TDM_CLICK_BUTTON, ", ButtonIdName(d, d.DefaultButton),
                                  ", 0);"}));
-            lines.emplace_back("        } else {");
-            AppendLiteral(lines, "            const UnicodeString footer = UnicodeString(", CountdownPrefix(d), CLiteral,
-                          ") +", "                ");
-            lines.emplace_back("                IntToStr(static_cast<int>(timeoutSeconds - TickCount / 1000)) + L\" s\";");
-            lines.emplace_back("            SendMessageW(Handle, TDM_SET_ELEMENT_TEXT, TDE_FOOTER,");
-            lines.emplace_back("                         reinterpret_cast<LPARAM>(footer.c_str()));");
+            lines.emplace_back("            } else if (elapsed != elapsedShown) { // the text changes once a second");
+            lines.emplace_back("                elapsedShown = elapsed;");
+            AppendLiteral(lines, "                const UnicodeString footer = UnicodeString(", CountdownPrefix(d), CLiteral,
+                          ") +", "                    ");
+            lines.emplace_back("                    IntToStr(static_cast<int>(timeoutSeconds - elapsed)) + L\" s\";");
+            lines.emplace_back("                SendMessageW(hwnd, TDM_SET_ELEMENT_TEXT, TDE_FOOTER,");
+            lines.emplace_back("                             reinterpret_cast<LPARAM>(footer.c_str()));");
+            lines.emplace_back("            }");
             lines.emplace_back("        }");
-            lines.emplace_back("        TTaskDialog::DoOnTimer(TickCount, Reset);");
+            lines.emplace_back("        return TTaskDialog::CallbackProc(hwnd, msg, wParam, lParam, lpRefData);");
             lines.emplace_back("    }");
+            lines.emplace_back("private:");
+            lines.emplace_back("    unsigned elapsedShown = 0;");
         }
         lines.emplace_back("};");
     }
     lines.emplace_back("");
-    lines.emplace_back("void ShowTaskDialog()");
+    lines.emplace_back("void ShowTaskDialog(TComponent* Owner)");
     lines.emplace_back("{");
-    lines.push_back(Cat({"    std::unique_ptr<TTaskDialog> dialog(new ", dialogClass, "(NULL));"}));
-    AppendLiteral(lines, "    dialog->Caption = ", d.WindowTitle, CLiteral, ";", "        ");
-    AppendLiteral(lines, "    dialog->Title = ", d.MainInstruction, CLiteral, ";", "        ");
-    AppendLiteral(lines, "    dialog->Text = ", d.Content, CLiteral, ";", "        ");
-    lines.push_back(Cat({"    dialog->MainIcon = ", VclIcon(d.MainIcon), ";"}));
-    std::string common = "    dialog->CommonButtons = TTaskDialogCommonButtons()";
-    for (std::string_view name : CommonButtonList(d, true))
-        common += Cat({" << ", name});
-    lines.push_back(common + ";");
-    if (d.DefaultButton != 0 && d.DefaultButton < FirstCustomButtonId)
-        lines.push_back(Cat({"    dialog->DefaultButton = ", CommonNameOfId(d.DefaultButton).Delphi, ";"}));
-    std::string flags = "    dialog->Flags = TTaskDialogFlags()";
-    for (std::string_view name : FlagList(d, true))
-        flags += Cat({" << ", name});
-    lines.push_back(flags + ";");
-    if (!d.CustomButtons.empty() || !d.RadioButtons.empty())
-        lines.emplace_back("    TTaskDialogBaseButtonItem* button;");
-    for (std::size_t i = 0; i < d.CustomButtons.size(); ++i) {
-        const TCustomButton& button = d.CustomButtons[i];
-        lines.emplace_back("    button = dialog->Buttons->Add();");
-        AppendLiteral(lines, "    button->Caption = ", button.Text, CLiteral, ";", "        ");
-        if (!button.Note.empty())
-            AppendLiteral(lines, "    static_cast<TTaskDialogButtonItem*>(button)->CommandLinkHint = ", button.Note,
-                          CLiteral, ";", "        ");
-        lines.push_back(Cat({"    button->ModalResult = ", buttonNames[i], ";"}));
-        if (CustomButtonId(i) == d.DefaultButton)
-            lines.emplace_back("    button->Default = true;");
-    }
-    for (std::size_t i = 0; i < d.RadioButtons.size(); ++i) {
-        lines.emplace_back("    button = dialog->RadioButtons->Add();");
-        AppendLiteral(lines, "    button->Caption = ", d.RadioButtons[i], CLiteral, ";", "        ");
-        if (static_cast<int>(i) == d.DefaultRadioButton)
-            lines.emplace_back("    button->Default = true;");
-    }
-    if (!d.VerificationText.empty())
-        AppendLiteral(lines, "    dialog->VerificationText = ", d.VerificationText, CLiteral, ";", "        ");
-    if (!d.ExpandedInformation.empty()) {
-        AppendLiteral(lines, "    dialog->ExpandedText = ", d.ExpandedInformation, CLiteral, ";", "        ");
-        if (!ExpandButtonCaption(d).empty()) {
-            lines.emplace_back("    // The class shows one caption, folded and unfolded.");
-            AppendLiteral(lines, "    dialog->ExpandButtonCaption = ", ExpandButtonCaption(d), CLiteral, ";", "        ");
-        }
-    }
-    AppendLiteral(lines, "    dialog->FooterText = ", FooterShown(d, d.TimeoutSeconds), CLiteral, ";", "        ");
-    lines.push_back(Cat({"    dialog->FooterIcon = ", VclIcon(d.FooterIcon), ";"}));
-    lines.emplace_back("    if (dialog->Execute()) {");
-    lines.emplace_back("        switch (dialog->ModalResult) {");
-    for (int id : ResultIds(d))
-        lines.push_back(Cat({"        case ", VclResultName(d, id), ": break;"}));
-    lines.emplace_back("        }");
-    if (!d.RadioButtons.empty()) {
-        lines.emplace_back("        if (dialog->RadioButton) {");
-        lines.emplace_back("            switch (dialog->RadioButton->Index) {");
-        for (std::size_t i = 0; i < radioNames.size(); ++i)
-            lines.push_back(Cat({"            case ", Number(static_cast<long long>(i)), ": break; // ", radioNames[i]}));
-        lines.emplace_back("            }");
-        lines.emplace_back("        }");
-    }
-    if (!d.VerificationText.empty()) {
-        lines.emplace_back("        if (dialog->Flags.Contains(tfVerificationFlagChecked)) {");
-        lines.emplace_back("        }");
-    }
-    lines.emplace_back("    }");
+    lines.push_back(Cat({"    std::unique_ptr<TTaskDialog> dialog(new ", dialogClass, "(Owner));"}));
+    AppendVclDialog(lines, d, BuilderSpelling);
     lines.emplace_back("}");
     return lines;
 }
@@ -673,9 +693,9 @@ TCodeLines BuildTaskDialogCSharpSnippet(const TTaskDialogDesign& d)
     const std::vector<std::string> buttonNames = CustomButtonNames(d);
     const std::vector<std::string> radioNames = RadioButtonNames(d);
     auto variableOf = [&](int Id) -> std::string {
-        if (Id < FirstCustomButtonId)
-            return std::string(CommonNameOfId(Id).CSharpVariable);
-        return CamelCase(buttonNames[static_cast<std::size_t>(Id - FirstCustomButtonId)], "Button");
+        if (const std::optional<std::size_t> index = CustomButtonIndex(d, Id))
+            return CamelCase(buttonNames[*index], "Button");
+        return std::string(CommonNameOfId(Id).CSharpVariable);
     };
     TCodeLines lines{
         "// .NET 5 or later, Windows Forms; using System.Diagnostics; using System.Windows.Forms;",
@@ -695,9 +715,9 @@ TCodeLines BuildTaskDialogCSharpSnippet(const TTaskDialogDesign& d)
             AppendLiteral(lines, "        ", button.Note, CSharpLiteral, ");", "        ");
         }
     }
-    for (const TCommonButtonName& name : CommonButtonNames)
-        if (Has(d.CommonButtons, name.Button))
-            lines.push_back(Cat({"    var ", name.CSharpVariable, " = ", name.CSharp, ";"}));
+    for (const TCommonButtonInfo& info : CommonButtonTable)
+        if (Has(d.CommonButtons, info.Button))
+            lines.push_back(Cat({"    var ", info.CSharpVariable, " = ", info.CSharpButton, ";"}));
     for (std::size_t i = 0; i < d.RadioButtons.size(); ++i)
         AppendLiteral(lines, Cat({"    var ", CamelCase(radioNames[i], "Radio"), " = new TaskDialogRadioButton("}),
                       d.RadioButtons[i], CSharpLiteral, ");", "        ");
@@ -709,7 +729,7 @@ TCodeLines BuildTaskDialogCSharpSnippet(const TTaskDialogDesign& d)
     lines.push_back(Cat({"        Icon = ", CSharpIcon(d.MainIcon), ","}));
     std::vector<std::string> buttons;
     for (int id : ResultIds(d))
-        if (id >= FirstCustomButtonId || Has(d.CommonButtons, CommonNameOfId(id).Button))
+        if (CustomButtonIndex(d, id) || Has(d.CommonButtons, CommonNameOfId(id).Button))
             buttons.push_back(variableOf(id));
     std::string buttonList = "        Buttons = {";
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -721,8 +741,7 @@ TCodeLines BuildTaskDialogCSharpSnippet(const TTaskDialogDesign& d)
             radioList += Cat({i == 0 ? " " : ", ", CamelCase(radioNames[i], "Radio")});
         lines.push_back(radioList + " },");
     }
-    if (d.DefaultButton != 0)
-        lines.push_back(Cat({"        DefaultButton = ", variableOf(d.DefaultButton), ","}));
+    lines.push_back(Cat({"        DefaultButton = ", variableOf(DefaultButtonId(d)), ","}));
     if (!d.VerificationText.empty()) {
         AppendLiteral(lines, "        Verification = new TaskDialogVerificationCheckBox(", d.VerificationText, CSharpLiteral,
                       d.VerificationChecked ? ", true)," : ", false),", "            ");
@@ -764,6 +783,7 @@ TCodeLines BuildTaskDialogCSharpSnippet(const TTaskDialogDesign& d)
     if (d.TimeoutSeconds != 0) {
         lines.push_back(Cat({"    const int timeoutSeconds = ", Number(d.TimeoutSeconds), ";"}));
         lines.emplace_back("    var shown = DateTime.UtcNow;");
+        lines.emplace_back("    int leftShown = timeoutSeconds; // the footer changes once a second");
         lines.emplace_back("    var timer = new System.Windows.Forms.Timer { Interval = 200 };");
         lines.emplace_back("    timer.Tick += (sender, e) =>");
         lines.emplace_back("    {");
@@ -773,9 +793,12 @@ TCodeLines BuildTaskDialogCSharpSnippet(const TTaskDialogDesign& d)
         lines.emplace_back("            timer.Stop();");
         lines.push_back(Cat({"            ", variableOf(d.DefaultButton), ".PerformClick();"}));
         lines.emplace_back("        }");
-        lines.emplace_back("        else");
+        lines.emplace_back("        else if (left != leftShown)");
+        lines.emplace_back("        {");
+        lines.emplace_back("            leftShown = left;");
         AppendLiteral(lines, "            page.Footnote.Text = ", CountdownPrefix(d), CSharpLiteral, " + left + \" s\";",
                       "                ");
+        lines.emplace_back("        }");
         lines.emplace_back("    };");
         lines.emplace_back("    page.Created += (sender, e) => { shown = DateTime.UtcNow; timer.Start(); };");
         lines.emplace_back("    page.Destroyed += (sender, e) => timer.Stop();");

@@ -29,7 +29,7 @@ if [ "$resolution" = 96 ]; then
 else
     "$root/scripts/at-resolution.sh" "$resolution" "${run[@]}"
 fi
-for picture in help window display snippet menu designer taskdialog designercode; do
+for picture in help window display snippet menu designer taskdialog designercode designerproblems; do
     convert "$out/$picture.bmp" -trim "$out/$picture.png"
     rm -f "$out/$picture.bmp"
     echo "$out/$picture.png"

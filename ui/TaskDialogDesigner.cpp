@@ -4,7 +4,6 @@
 #include "TaskDialogDisplay.h"
 
 #include <algorithm>
-#include <charconv>
 
 TTaskDialogDesigner* TaskDialogDesigner = nullptr;
 
@@ -29,20 +28,6 @@ std::u16string MultiLineText(const TMemo& Memo)
     return text;
 }
 
-// Each check box of the common buttons and the button it stands for.
-struct TCommonButtonBox {
-    TCheckBox* TTaskDialogDesigner::*Box;
-    TCommonButton Button;
-    const wchar_t* Words;
-};
-const TCommonButtonBox CommonButtonBoxes[] = {
-    {&TTaskDialogDesigner::OkBox, TCommonButton::Ok, L"OK"},
-    {&TTaskDialogDesigner::YesBox, TCommonButton::Yes, L"Yes"},
-    {&TTaskDialogDesigner::NoBox, TCommonButton::No, L"No"},
-    {&TTaskDialogDesigner::CancelBox, TCommonButton::Cancel, L"Cancel"},
-    {&TTaskDialogDesigner::RetryBox, TCommonButton::Retry, L"Retry"},
-    {&TTaskDialogDesigner::CloseBox, TCommonButton::Close, L"Close"},
-};
 
 // Where each rule is explained: beside the controls it is about.
 enum class TProblemPlace { Texts, Buttons, Options };
@@ -53,10 +38,13 @@ TProblemPlace PlaceOf(TTaskDialogRule Rule)
     case VerificationCheckedWithoutText:
     case FooterIconWithoutFooter:
     case UnknownIcon:
+    case LinkMarkupWithoutLinks:
+    case UnclosedLink:
         return TProblemPlace::Texts;
     case ExpandedOptionsWithoutText:
     case UnknownExpandedPlace:
     case TimeoutWithoutDefaultButton:
+    case TimeoutTooLong:
         return TProblemPlace::Options;
     default:
         return TProblemPlace::Buttons;
@@ -65,11 +53,7 @@ TProblemPlace PlaceOf(TTaskDialogRule Rule)
 
 // The default button's list: the dialog's buttons in the order it shows
 // them (custom ones, then common ones), after "the first".
-struct TButtonChoice {
-    int Id;
-    std::wstring Words;
-    friend bool operator==(const TButtonChoice&, const TButtonChoice&) = default;
-};
+using TButtonChoice = TTaskDialogDesigner::TChoice;
 std::vector<TButtonChoice> ButtonChoices(const TTaskDialogDesign& Design)
 {
     std::vector<TButtonChoice> choices{{0, L"(the first)"}};
@@ -77,10 +61,46 @@ std::vector<TButtonChoice> ButtonChoices(const TTaskDialogDesign& Design)
         const std::wstring words = Wide(Design.CustomButtons[i].Text);
         choices.push_back({CustomButtonId(i), words.empty() ? L"Custom button " + std::to_wstring(i + 1) : words});
     }
-    for (const TCommonButtonBox& box : CommonButtonBoxes)
-        if (Has(Design.CommonButtons, box.Button))
-            choices.push_back({CommonButtonId(box.Button), box.Words});
+    for (const TCommonButtonInfo& common : CommonButtonTable)
+        if (Has(Design.CommonButtons, common.Button))
+            choices.push_back({common.Id, Wide(std::u16string(common.Words))});
     return choices;
+}
+
+// The radio-button list: the radio buttons by their IDs, after "(none)".
+std::vector<TButtonChoice> RadioChoices(const TTaskDialogDesign& Design)
+{
+    std::vector<TButtonChoice> choices{{0, L"(none)"}};
+    for (std::size_t i = 0; i < Design.RadioButtons.size(); ++i)
+        choices.push_back({RadioButtonId(i), Wide(Design.RadioButtons[i])});
+    return choices;
+}
+
+// The item at Index of a list last filled with Old, found again in New, so
+// that a choice stays with its button when buttons come and go before it:
+// a common button by its ID; a custom or radio button by its text (the
+// same one of several alike); where no text matches but the count is the
+// same, the one in its place, whose text was edited. 0: none of them.
+int Followed(const std::vector<TButtonChoice>& Old, int Index, const std::vector<TButtonChoice>& New)
+{
+    if (Index <= 0 || Index >= static_cast<int>(Old.size()))
+        return 0;
+    const TButtonChoice& chosen = Old[static_cast<std::size_t>(Index)];
+    if (chosen.Id < FirstCustomButtonId) {
+        const bool there = std::any_of(New.begin(), New.end(), [&](const TButtonChoice& c) { return c.Id == chosen.Id; });
+        return there ? chosen.Id : 0;
+    }
+    const auto named = [](const TButtonChoice& c) { return c.Id >= FirstCustomButtonId; };
+    int alike = 0;  // how many of the same text come before it
+    for (int i = 1; i < Index; ++i)
+        if (named(Old[static_cast<std::size_t>(i)]) && Old[static_cast<std::size_t>(i)].Words == chosen.Words)
+            ++alike;
+    for (const TButtonChoice& c : New)
+        if (named(c) && c.Words == chosen.Words && alike-- == 0)
+            return c.Id;
+    if (std::count_if(Old.begin(), Old.end(), named) == std::count_if(New.begin(), New.end(), named))
+        return chosen.Id;
+    return 0;
 }
 
 std::vector<std::wstring> Words(const std::vector<TButtonChoice>& Choices)
@@ -93,35 +113,11 @@ std::vector<std::wstring> Words(const std::vector<TButtonChoice>& Choices)
 
 }  // namespace
 
-std::variant<unsigned, std::string> ReadTimeoutSeconds(std::wstring_view Text)
+const TCheckBox& TTaskDialogDesigner::CommonButtonBox(const TCommonButtonInfo& Button) const
 {
-    const std::string problem = "The time-out is a whole number of seconds from 0 to " +
-                                std::to_string(MaxTimeoutSeconds) + " (0 or blank: none).";
-    while (!Text.empty() && Text.front() == L' ')
-        Text.remove_prefix(1);
-    while (!Text.empty() && Text.back() == L' ')
-        Text.remove_suffix(1);
-    if (Text.empty())
-        return 0u;
-    std::string digits;
-    for (wchar_t c : Text) {
-        if (c < L'0' || c > L'9' || digits.size() > 9)
-            return problem;
-        digits += static_cast<char>(c);
-    }
-    unsigned seconds = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (seconds > MaxTimeoutSeconds)
-        return problem;
-    return seconds;
-}
-
-TCustomButton ReadCustomButton(std::wstring_view Line)
-{
-    const std::size_t bar = Line.find(L'|');
-    if (bar == std::wstring_view::npos)
-        return {Utf16(Line), {}};
-    return {Utf16(Line.substr(0, bar)), Utf16(Line.substr(bar + 1))};
+    if (const auto* box = dynamic_cast<const TCheckBox*>(FindComponent(Button.DesignerBox)))
+        return *box;
+    throw Exception("The designer has no check box " + std::string(Button.DesignerBox) + ".");
 }
 
 const TForm::TPublished& TTaskDialogDesigner::Published() const
@@ -134,9 +130,6 @@ const TForm::TPublished& TTaskDialogDesigner::Published() const
             PUBLISHED_FIELD(T, VerificationEdit),  PUBLISHED_FIELD(T, VerificationCheckedBox),
             PUBLISHED_FIELD(T, FooterEdit),        PUBLISHED_FIELD(T, FooterIconCombo),
             PUBLISHED_FIELD(T, LinksBox),          PUBLISHED_FIELD(T, TextsProblem),
-            PUBLISHED_FIELD(T, OkBox),             PUBLISHED_FIELD(T, YesBox),
-            PUBLISHED_FIELD(T, NoBox),             PUBLISHED_FIELD(T, CancelBox),
-            PUBLISHED_FIELD(T, RetryBox),          PUBLISHED_FIELD(T, CloseBox),
             PUBLISHED_FIELD(T, CustomButtonsMemo), PUBLISHED_FIELD(T, ButtonStyleCombo),
             PUBLISHED_FIELD(T, DefaultButtonCombo), PUBLISHED_FIELD(T, RadioButtonsMemo),
             PUBLISHED_FIELD(T, DefaultRadioCombo), PUBLISHED_FIELD(T, ButtonsProblem),
@@ -168,25 +161,22 @@ TDesignReading TTaskDialogDesigner::ReadDesign() const
     d.Content = MultiLineText(*ContentMemo);
     d.MainIcon = static_cast<TTaskIcon>(std::max(0, MainIconCombo->ItemIndex()));
 
-    for (const TCommonButtonBox& box : CommonButtonBoxes)
-        if ((this->*box.Box)->Checked())
-            d.CommonButtons = d.CommonButtons | box.Button;
-    for (const std::wstring& line : Lines(*CustomButtonsMemo))
-        d.CustomButtons.push_back(ReadCustomButton(line));
+    for (const TCommonButtonInfo& common : CommonButtonTable)
+        if (CommonButtonBox(common).Checked())
+            d.CommonButtons = d.CommonButtons | common.Button;
     d.ButtonStyle = static_cast<TCustomButtonStyle>(std::max(0, ButtonStyleCombo->ItemIndex()));
-    // The list's items stand for the IDs it was last filled with; one that
-    // the design no longer has leaves the choice to Windows.
-    const int chosen = DefaultButtonCombo->ItemIndex();
-    if (chosen > 0 && chosen < static_cast<int>(defaultButtonIds_.size())) {
-        const int id = defaultButtonIds_[static_cast<std::size_t>(chosen)];
-        for (const TButtonChoice& choice : ButtonChoices(d))
-            if (choice.Id == id)
-                d.DefaultButton = id;
-    }
+    for (const std::wstring& line : Lines(*CustomButtonsMemo))
+        if (!BlankLine(Utf16(line)))
+            d.CustomButtons.push_back(ReadCustomButton(Utf16(line), d.ButtonStyle));
+    // The list's items stand for the buttons it was last filled with; one
+    // that the design no longer has leaves the choice to the first button.
+    d.DefaultButton = Followed(defaultButtonChoices_, DefaultButtonCombo->ItemIndex(), ButtonChoices(d));
 
     for (const std::wstring& line : Lines(*RadioButtonsMemo))
-        d.RadioButtons.push_back(Utf16(line));
-    d.DefaultRadioButton = std::min(DefaultRadioCombo->ItemIndex() - 1, static_cast<int>(d.RadioButtons.size()) - 1);
+        if (!BlankLine(Utf16(line)))
+            d.RadioButtons.push_back(Utf16(line));
+    const int radio = Followed(radioChoices_, DefaultRadioCombo->ItemIndex(), RadioChoices(d));
+    d.DefaultRadioButton = radio == 0 ? -1 : radio - FirstRadioButtonId;
 
     d.VerificationText = Utf16(VerificationEdit->Text());
     d.VerificationChecked = VerificationCheckedBox->Checked();
@@ -198,7 +188,7 @@ TDesignReading TTaskDialogDesigner::ReadDesign() const
     d.Footer = Utf16(FooterEdit->Text());
     d.FooterIcon = static_cast<TTaskIcon>(std::max(0, FooterIconCombo->ItemIndex()));
     d.EnableLinks = LinksBox->Checked();
-    const auto timeout = ReadTimeoutSeconds(TimeoutEdit->Text());
+    const auto timeout = ReadTimeoutSeconds(Utf16(TimeoutEdit->Text()));
     if (const auto* seconds = std::get_if<unsigned>(&timeout))
         d.TimeoutSeconds = *seconds;
     else
@@ -221,23 +211,19 @@ TDesignReading TTaskDialogDesigner::ShowDesignState()
     TDesignReading reading = ReadDesign();
     const TTaskDialogDesign& d = reading.Design;
 
-    // The lists follow the buttons; the choice stays while its button does.
-    const std::vector<TButtonChoice> choices = ButtonChoices(d);
-    std::vector<int> ids;
-    for (const TButtonChoice& choice : choices)
-        ids.push_back(choice.Id);
-    if (ids != defaultButtonIds_ || DefaultButtonCombo->Items() != Words(choices)) {
-        const auto kept = std::find(ids.begin(), ids.end(), d.DefaultButton);
-        const int keep = d.DefaultButton != 0 && kept != ids.end() ? static_cast<int>(kept - ids.begin()) : 0;
-        defaultButtonIds_ = std::move(ids);
-        DefaultButtonCombo->SetItems(Words(choices), keep);
-    }
-    std::vector<std::wstring> radioWords{L"(none)"};
-    for (std::size_t i = 0; i < d.RadioButtons.size(); ++i)
-        radioWords.push_back(d.RadioButtons[i].empty() ? L"Radio button " + std::to_wstring(i + 1)
-                                                       : Wide(d.RadioButtons[i]));
-    if (DefaultRadioCombo->Items() != radioWords)
-        DefaultRadioCombo->SetItems(radioWords, d.DefaultRadioButton + 1);
+    // The lists follow the buttons; the choice stays with its button.
+    const auto refill = [](TComboBox& Combo, std::vector<TButtonChoice>& Shown, std::vector<TButtonChoice> Choices,
+                           int Chosen) {
+        if (Choices == Shown && Combo.Items() == Words(Choices))
+            return;
+        const auto kept = std::find_if(Choices.begin(), Choices.end(), [&](const TButtonChoice& c) { return c.Id == Chosen; });
+        const int keep = Chosen != 0 && kept != Choices.end() ? static_cast<int>(kept - Choices.begin()) : 0;
+        Shown = std::move(Choices);
+        Combo.SetItems(Words(Shown), keep);
+    };
+    refill(*DefaultButtonCombo, defaultButtonChoices_, ButtonChoices(d), d.DefaultButton);
+    refill(*DefaultRadioCombo, radioChoices_, RadioChoices(d),
+           d.DefaultRadioButton < 0 ? 0 : RadioButtonId(static_cast<std::size_t>(d.DefaultRadioButton)));
 
     // Read again: the lists may have changed what is chosen.
     reading = ReadDesign();
@@ -271,6 +257,9 @@ void TTaskDialogDesigner::FormShow(TObject*)
 
 void TTaskDialogDesigner::DesignChange(TObject*)
 {
+    // What came back belongs to the dialog last shown, not to this design.
+    if (!showingState_ && !ResultLabel->Text().empty())
+        ResultLabel->SetText(L"");
     if (HandleAllocated())
         ShowDesignState();
 }

@@ -2,7 +2,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   BorderIcons = [biSystemMenu, biMinimize]
   BorderStyle = bsSingle
   Caption = 'Task Dialog Designer'
-  ClientHeight = 520
+  ClientHeight = 614
   ClientWidth = 636
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -169,7 +169,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Left = 8
     Top = 348
     Width = 200
-    Height = 26
+    Height = 78
     Caption = ''
     ShowAccelChar = False
     Font.Charset = DEFAULT_CHARSET
@@ -246,7 +246,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Top = 76
     Width = 200
     Height = 13
-    Caption = 'Cu&stom buttons (text|note):'
+    Caption = 'Cu&stom buttons:'
     FocusControl = CustomButtonsMemo
   end
   object CustomButtonsMemo: TMemo
@@ -306,7 +306,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Top = 246
     Width = 200
     Height = 13
-    Caption = '&Radio buttons, one per line:'
+    Caption = '&Radio buttons:'
     FocusControl = RadioButtonsMemo
   end
   object RadioButtonsMemo: TMemo
@@ -339,11 +339,19 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Items.Strings = (
         '(none)')
   end
-  object ButtonsProblem: TLabel
+  object ButtonsNote: TLabel
     Left = 218
     Top = 350
     Width = 200
-    Height = 26
+    Height = 66
+    Caption = 'One a line, blank lines skipped; command links: text|note (|| is one |). In these and the check box, & marks the access key (&& shows &).'
+    ShowAccelChar = False
+  end
+  object ButtonsProblem: TLabel
+    Left = 218
+    Top = 418
+    Width = 200
+    Height = 52
     Caption = ''
     ShowAccelChar = False
     Font.Charset = DEFAULT_CHARSET
@@ -471,7 +479,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Left = 428
     Top = 282
     Width = 200
-    Height = 26
+    Height = 52
     Caption = ''
     ShowAccelChar = False
     Font.Charset = DEFAULT_CHARSET
@@ -483,7 +491,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object ResultLabel: TLabel
     Left = 428
-    Top = 312
+    Top = 338
     Width = 200
     Height = 64
     Caption = ''
@@ -491,14 +499,14 @@ object TaskDialogDesigner: TTaskDialogDesigner
   end
   object CodeLabel: TLabel
     Left = 8
-    Top = 380
+    Top = 474
     Width = 200
     Height = 13
     Caption = 'Code:'
   end
   object CodeMemo: TMemo
     Left = 8
-    Top = 394
+    Top = 488
     Width = 620
     Height = 118
     Color = 14155775

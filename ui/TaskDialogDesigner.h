@@ -19,18 +19,18 @@ struct TDesignReading {
     std::string TimeoutProblem;  // empty when the time-out reads
 };
 
-// The time-out field: whole seconds, 0 to MaxTimeoutSeconds, blank for 0;
-// the problem in one line otherwise.
-inline constexpr unsigned MaxTimeoutSeconds = 86400;
-std::variant<unsigned, std::string> ReadTimeoutSeconds(std::wstring_view Text);
-
-// A custom-button line: its text, then after the first '|' its note.
-TCustomButton ReadCustomButton(std::wstring_view Line);
-
 class TTaskDialogDesigner : public TForm {
 public:
     using TForm::TForm;
     VCL_CLASS_NAME("TTaskDialogDesigner")
+
+    // An item of the default-button or radio-button list: the button's ID
+    // (0 for the first item) and its words.
+    struct TChoice {
+        int Id;
+        std::wstring Words;
+        friend bool operator==(const TChoice&, const TChoice&) = default;
+    };
 
     // Published: bound by name to the form description.
     TEdit* TitleEdit = nullptr;
@@ -43,12 +43,8 @@ public:
     TComboBox* FooterIconCombo = nullptr;
     TCheckBox* LinksBox = nullptr;
     TLabel* TextsProblem = nullptr;
-    TCheckBox* OkBox = nullptr;
-    TCheckBox* YesBox = nullptr;
-    TCheckBox* NoBox = nullptr;
-    TCheckBox* CancelBox = nullptr;
-    TCheckBox* RetryBox = nullptr;
-    TCheckBox* CloseBox = nullptr;
+    // The common buttons' check boxes are found by the names in
+    // CommonButtonTable.
     TMemo* CustomButtonsMemo = nullptr;
     TComboBox* ButtonStyleCombo = nullptr;
     TComboBox* DefaultButtonCombo = nullptr;
@@ -88,13 +84,15 @@ protected:
     const TPublished& Published() const override;
 
 private:
+    const TCheckBox& CommonButtonBox(const TCommonButtonInfo& Button) const;
     // The default-button and radio-button lists follow the buttons composed,
     // keeping the choice while it is still there; each rule the design
     // breaks is said beside the controls it is about. Returns the design as
     // it then stands.
     TDesignReading ShowDesignState();
     bool showingState_ = false;  // the lists being refilled raise no new round
-    std::vector<int> defaultButtonIds_{0};  // the button ID of each item of the default-button list
+    // What each item of the two lists stands for, as they were last filled.
+    std::vector<TChoice> defaultButtonChoices_{{0, L"(the first)"}}, radioChoices_{{0, L"(none)"}};
 };
 
 extern TTaskDialogDesigner* TaskDialogDesigner;

@@ -1,5 +1,7 @@
 #include "TaskDialogDisplay.h"
 
+#include "TaskDialogConfig.h"
+
 #include "Forms.h"
 #include "LibraryFunctions.h"
 
@@ -11,24 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Null for an empty text: the dialog then leaves the element out.
-PCWSTR TextOrNull(const std::wstring& Text)
-{
-    return Text.empty() ? nullptr : Text.c_str();
-}
-
-PCWSTR IconResource(TTaskIcon Icon)
-{
-    switch (Icon) {
-    case TTaskIcon::Information: return TD_INFORMATION_ICON;
-    case TTaskIcon::Warning: return TD_WARNING_ICON;
-    case TTaskIcon::Error: return TD_ERROR_ICON;
-    case TTaskIcon::Shield: return TD_SHIELD_ICON;
-    case TTaskIcon::None: break;
-    }
-    return nullptr;
-}
 
 using TTaskDialogIndirect = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
 
@@ -66,32 +50,35 @@ void OpenAddress(HWND Dialog, PCWSTR Address)
 // notifications change.
 struct TShownDialog {
     const TTaskDialogDesign& Design;
-    std::wstring Title, Instruction, Content, Verification, Expanded, ExpandedControl, CollapsedControl, Footer;
-    std::vector<std::wstring> ButtonTexts, RadioTexts;
-    std::vector<TASKDIALOG_BUTTON> Buttons, Radios;
+    TTaskDialogTexts Texts;
     unsigned SecondsShown = 0;  // the countdown's last step shown
     bool TimedOut = false;
+    int TallerBy = 0;  // how far the dialog was taller than the screen's work area
+    int Height = 0, ScreenHeight = 0;
     std::exception_ptr Failure;
 
-    explicit TShownDialog(const TTaskDialogDesign& D)
-        : Design(D), Title(Wide(D.WindowTitle)), Instruction(Wide(D.MainInstruction)), Content(Wide(D.Content)),
-          Verification(Wide(D.VerificationText)), Expanded(Wide(D.ExpandedInformation)),
-          ExpandedControl(Wide(D.ExpandedControlText)), CollapsedControl(Wide(D.CollapsedControlText)),
-          Footer(Wide(FooterShown(D, D.TimeoutSeconds)))
-    {
-        for (const TCustomButton& button : D.CustomButtons)
-            ButtonTexts.push_back(Wide(CustomButtonCaption(D, button)));
-        for (const std::u16string& radio : D.RadioButtons)
-            RadioTexts.push_back(Wide(radio));
-        for (std::size_t i = 0; i < ButtonTexts.size(); ++i)
-            Buttons.push_back({CustomButtonId(i), ButtonTexts[i].c_str()});
-        for (std::size_t i = 0; i < RadioTexts.size(); ++i)
-            Radios.push_back({RadioButtonId(i), RadioTexts[i].c_str()});
-    }
+    explicit TShownDialog(const TTaskDialogDesign& D) : Design(D), Texts(D) {}
 
     void Notified(HWND Dialog, UINT Notification, WPARAM WParam, LPARAM LParam)
     {
-        if (Notification == TDN_HYPERLINK_CLICKED) {
+        if (Notification == TDN_CREATED) {
+            // A dialog taller than the screen has buttons no one can reach
+            // (2,000 lines of content put its top 12,000 pixels above the
+            // screen): it is closed at once and the designer says why.
+            RECT window{};
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            if (GetWindowRect(Dialog, &window) &&
+                GetMonitorInfoW(MonitorFromWindow(Dialog, MONITOR_DEFAULTTONEAREST), &monitor)) {
+                Height = window.bottom - window.top;
+                ScreenHeight = monitor.rcWork.bottom - monitor.rcWork.top;
+                if (Height > ScreenHeight) {
+                    TallerBy = Height - ScreenHeight;
+                    ShowWindow(Dialog, SW_HIDE);
+                    PostMessageW(Dialog, TDM_CLICK_BUTTON, static_cast<WPARAM>(DefaultButtonId(Design)), 0);
+                }
+            }
+        } else if (Notification == TDN_HYPERLINK_CLICKED) {
             OpenAddress(Dialog, reinterpret_cast<PCWSTR>(LParam));
         } else if (Notification == TDN_TIMER && Design.TimeoutSeconds != 0 && !TimedOut) {
             const auto elapsed = static_cast<unsigned>(WParam / 1000);
@@ -129,27 +116,7 @@ TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design, HWND Own
     const TTaskDialogIndirect taskDialogIndirect = TaskDialogIndirectFunction();
     TShownDialog shown(Design);
 
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof config;
-    config.hInstance = GetModuleHandleW(nullptr);
-    config.dwFlags = TaskDialogFlags(Design);
-    config.dwCommonButtons = Design.CommonButtons;
-    config.pszWindowTitle = TextOrNull(shown.Title);
-    config.pszMainIcon = IconResource(Design.MainIcon);
-    config.pszMainInstruction = TextOrNull(shown.Instruction);
-    config.pszContent = TextOrNull(shown.Content);
-    config.cButtons = static_cast<UINT>(shown.Buttons.size());
-    config.pButtons = shown.Buttons.empty() ? nullptr : shown.Buttons.data();
-    config.nDefaultButton = Design.DefaultButton;
-    config.cRadioButtons = static_cast<UINT>(shown.Radios.size());
-    config.pRadioButtons = shown.Radios.empty() ? nullptr : shown.Radios.data();
-    config.nDefaultRadioButton = Design.DefaultRadioButton >= 0 ? RadioButtonId(static_cast<std::size_t>(Design.DefaultRadioButton)) : 0;
-    config.pszVerificationText = TextOrNull(shown.Verification);
-    config.pszExpandedInformation = TextOrNull(shown.Expanded);
-    config.pszExpandedControlText = TextOrNull(shown.ExpandedControl);
-    config.pszCollapsedControlText = TextOrNull(shown.CollapsedControl);
-    config.pszFooterIcon = IconResource(Design.FooterIcon);
-    config.pszFooter = TextOrNull(shown.Footer);
+    TASKDIALOGCONFIG config = TaskDialogConfigOf(Design, shown.Texts);
     config.pfCallback = TaskDialogNotified;
     config.lpCallbackData = reinterpret_cast<LONG_PTR>(&shown);
 
@@ -165,6 +132,11 @@ TTaskDialogResult ShowTaskDialogDesign(const TTaskDialogDesign& Design, HWND Own
         Owner);
     if (shown.Failure)
         std::rethrow_exception(shown.Failure);
+    if (shown.TallerBy > 0)
+        throw Exception("The dialog would be " + std::to_string(shown.Height) + " pixels tall, more than the " +
+                        std::to_string(shown.ScreenHeight) +
+                        " of the screen, and its buttons out of reach: shorten the content or the expanded "
+                        "information.");
     if (FAILED(outcome)) {
         char code[16];
         wsprintfA(code, "0x%08lX", static_cast<unsigned long>(outcome));

@@ -57,9 +57,9 @@ inline TTaskDialogDesign RandomTaskDialogDesign(std::mt19937& random)
     if (d.CommonButtons == 0 && d.CustomButtons.empty())
         d.CommonButtons = static_cast<unsigned>(TCommonButton::Ok);
     std::vector<int> ids;
-    for (TCommonButton button : AllCommonButtons)
-        if (Has(d.CommonButtons, button))
-            ids.push_back(CommonButtonId(button));
+    for (const TCommonButtonInfo& common : CommonButtonTable)
+        if (Has(d.CommonButtons, common.Button))
+            ids.push_back(common.Id);
     for (std::size_t i = 0; i < d.CustomButtons.size(); ++i)
         ids.push_back(CustomButtonId(i));
     d.DefaultButton = chance(70) ? ids[random() % ids.size()] : 0;
@@ -89,6 +89,12 @@ inline TTaskDialogDesign RandomTaskDialogDesign(std::mt19937& random)
         d.TimeoutSeconds = 1 + random() % 120;
     d.AllowCancellation = chance(50);
     d.RightToLeft = chance(20);
+    // Markup made by chance ("<a " with links off, or a link left open) is
+    // a rule of its own: take its '<' away.
+    for (const TTaskDialogProblem& problem : ValidateTaskDialog(d))
+        if (problem.Rule == TTaskDialogRule::LinkMarkupWithoutLinks || problem.Rule == TTaskDialogRule::UnclosedLink)
+            for (std::u16string* text : {&d.Content, &d.ExpandedInformation, &d.Footer})
+                std::replace(text->begin(), text->end(), u'<', u'(');
     return d;
 }
 

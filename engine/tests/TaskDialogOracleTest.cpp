@@ -55,7 +55,7 @@ std::string ExpectedRecord(const TTaskDialogDesign& d, TDialect dialect)
             text += u'\n' + d.CustomButtons[i].Note;
         r += std::to_string(CustomButtonId(i)) + "=" + Utf16Hex(text) + ",";
     }
-    r += " DB:" + std::to_string(d.DefaultButton) + " R:";
+    r += " DB:" + std::to_string(DefaultButtonId(d)) + " R:";
     for (std::size_t i = 0; i < d.RadioButtons.size(); ++i)
         r += std::to_string(RadioButtonId(i)) + "=" + Utf16Hex(d.RadioButtons[i]) + ",";
     r += " DR:" + std::to_string(d.DefaultRadioButton < 0 ? 0 : RadioButtonId(static_cast<std::size_t>(d.DefaultRadioButton)));
@@ -68,10 +68,49 @@ std::string ExpectedRecord(const TTaskDialogDesign& d, TDialect dialect)
     r += " FI:" + std::to_string(static_cast<int>(d.FooterIcon)) + " FT:" + Utf16Hex(FooterShown(d, d.TimeoutSeconds));
     r += " L:" + (d.EnableLinks ? Utf16Hex(ClickedLink) : "");
     r += " TM:";
+    // The countdown after a second, the button pressed, and how many times
+    // the footer was set: once for each second that changes its text.
     if (d.TimeoutSeconds != 0)
         r += (d.TimeoutSeconds > 1 ? Utf16Hex(FooterShown(d, d.TimeoutSeconds - 1)) : "") + "/" +
-             std::to_string(d.DefaultButton);
+             std::to_string(d.DefaultButton) + "/" + std::to_string(d.TimeoutSeconds - 1);
     return r;
+}
+
+// The stand-ins' lists of the common buttons, from the one table: each
+// placeholder in a stand-in's text stands for one way of listing them.
+std::string WithCommonButtons(std::string text)
+{
+    std::string ids, idNames, vclButtons, pascalIds, cIds, csharpBits, csharpStandard;
+    unsigned bit = 1;
+    for (const TCommonButtonInfo& info : CommonButtonTable) {
+        const bool first = ids.empty();
+        const std::string id = std::to_string(info.Id), name(info.IdName);
+        ids += (first ? "" : ", ") + id;
+        idNames += (first ? "" : ", ") + name;
+        vclButtons += std::string(first ? "" : ", ") + std::string(info.VclButton);
+        pascalIds += name + " = " + id + "; ";
+        cIds += name + " = " + id + ", ";
+        csharpBits += "case " + id + ": return " + std::to_string(bit) + "; ";
+        const std::string_view member = info.CSharpButton.substr(info.CSharpButton.find('.') + 1);
+        csharpStandard += "    public static TaskDialogButton " + std::string(member) + " { get { return Standard(" + id +
+                          "); } }\n";
+        bit <<= 1;
+    }
+    const std::pair<std::string, std::string> fills[] = {
+        {"@IDS@", ids},
+        {"@ID_NAMES@", idNames},
+        {"@COUNT@", std::to_string(std::size(CommonButtonTable))},
+        {"@VCL_BUTTONS@", vclButtons},
+        {"@VCL_LAST@", std::string(std::end(CommonButtonTable)[-1].VclButton)},
+        {"@PASCAL_IDS@", pascalIds},
+        {"@C_IDS@", cIds},
+        {"@CS_BITS@", csharpBits},
+        {"@CS_STANDARD@", csharpStandard},
+    };
+    for (const auto& [placeholder, fill] : fills)
+        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+            text.replace(at, placeholder.size(), fill);
+    return text;
 }
 
 // What the real dialog gives back, showing by showing, when the driver
@@ -82,9 +121,9 @@ std::string ExpectedDriveRecord(const TTaskDialogDesign& d)
     std::vector<int> buttons;
     for (std::size_t i = 0; i < d.CustomButtons.size(); ++i)
         buttons.push_back(CustomButtonId(i));
-    for (TCommonButton button : AllCommonButtons)
-        if (Has(d.CommonButtons, button))
-            buttons.push_back(CommonButtonId(button));
+    for (const TCommonButtonInfo& common : CommonButtonTable)
+        if (Has(d.CommonButtons, common.Button))
+            buttons.push_back(common.Id);
     const std::size_t showings = std::max(buttons.size(), d.RadioButtons.size());
     std::string r = "D:";
     for (std::size_t k = 0; k < showings; ++k) {
@@ -114,14 +153,17 @@ std::vector<TTaskDialogDesign> HandPickedDesigns()
         designs.push_back(d);
     };
     add([](TTaskDialogDesign&) {});
+    add([](TTaskDialogDesign& d) { d.WindowTitle.clear(); });
+    // OK after a custom button, the default left to the first: the custom one
+    add([](TTaskDialogDesign& d) { d.CustomButtons = {{u"Save", u""}}; });
     add([](TTaskDialogDesign& d) { d.MainInstruction = u"Save changes?"; });
     add([](TTaskDialogDesign& d) { d.Content = u"Line one\nLine two\n\nLine four"; });
     for (TTaskIcon icon : {TTaskIcon::Information, TTaskIcon::Warning, TTaskIcon::Error, TTaskIcon::Shield})
         add([icon](TTaskDialogDesign& d) { d.MainIcon = icon; });
-    for (TCommonButton button : AllCommonButtons)
-        add([button](TTaskDialogDesign& d) {
-            d.CommonButtons = static_cast<unsigned>(button);
-            d.DefaultButton = CommonButtonId(button);
+    for (const TCommonButtonInfo& common : CommonButtonTable)
+        add([&common](TTaskDialogDesign& d) {
+            d.CommonButtons = static_cast<unsigned>(common.Button);
+            d.DefaultButton = common.Id;
         });
     add([](TTaskDialogDesign& d) { d.CommonButtons = 0x3F; d.DefaultButton = 4; });
     add([](TTaskDialogDesign& d) {
@@ -251,14 +293,14 @@ const char* CommonControls6Manifest = R"(<?xml version="1.0" encoding="UTF-8" st
 // The recorders and main, which shows every dialog as C, then as C++.
 std::string Win32Recorder(std::size_t count, std::size_t driven)
 {
-    std::string source = R"(#include <windows.h>
+    std::string source = WithCommonButtons(R"(#include <windows.h>
 #include <commctrl.h>
 #include <stdio.h>
 #include <string.h>
 #include <wchar.h>
 static WCHAR openedLink[4096];
 static WCHAR footerSet[16384];
-static int clicked;
+static int clicked, footerSets;
 static int driving; /* "drive": show each dialog for real instead of recording it */
 static void Hex(const WCHAR* text)
 {
@@ -281,9 +323,10 @@ LRESULT WINAPI RecordSendMessageW(HWND window, UINT message, WPARAM wParam, LPAR
         return SendMessageW(window, message, wParam, lParam);
     if (message == TDM_CLICK_BUTTON)
         clicked = (int)wParam;
-    else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER)
+    else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER) {
         wcsncpy(footerSet, (LPCWSTR)lParam, sizeof footerSet / sizeof footerSet[0] - 1);
-    else
+        ++footerSets;
+    } else
         printf("[message %u] ", message);
     return 0;
 }
@@ -325,11 +368,11 @@ static HRESULT CALLBACK DriveCallback(HWND dialog, UINT notification, WPARAM wPa
    what came back: button/radio/check box, for each showing. */
 static HRESULT DriveTaskDialog(const TASKDIALOGCONFIG* c)
 {
-    static const int commonIds[] = {IDOK, IDYES, IDNO, IDCANCEL, IDRETRY, IDCLOSE};
+    static const int commonIds[] = {@ID_NAMES@};
     int buttons[256], count = 0, showings, k;
     UINT i;
     for (i = 0; i < c->cButtons; ++i) buttons[count++] = c->pButtons[i].nButtonID;
-    for (i = 0; i < 6; ++i) if (c->dwCommonButtons & (1 << i)) buttons[count++] = commonIds[i];
+    for (i = 0; i < @COUNT@; ++i) if (c->dwCommonButtons & (1 << i)) buttons[count++] = commonIds[i];
     showings = count > (int)c->cRadioButtons ? count : (int)c->cRadioButtons;
     printf("D:");
     for (k = 0; k < showings; ++k) {
@@ -381,13 +424,13 @@ HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* c, int* button, 
     printf(" TM:");
     if (c->pfCallback && (c->dwFlags & TDF_CALLBACK_TIMER)) {
         WPARAM ms;
-        clicked = 0;
+        clicked = footerSets = 0;
         footerSet[0] = 0;
         c->pfCallback(dialog, TDN_TIMER, 1000, 0, c->lpCallbackData);
         Hex(footerSet);
         for (ms = 1000; clicked == 0 && ms < 1000000; ms += 200)
             c->pfCallback(dialog, TDN_TIMER, ms, 0, c->lpCallbackData);
-        printf("/%d", clicked);
+        printf("/%d/%d", clicked, footerSets);
     }
     printf("\n");
     *button = IDOK;
@@ -395,7 +438,7 @@ HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* c, int* button, 
     if (verificationChecked) *verificationChecked = FALSE;
     return S_OK;
 }
-)";
+)");
     for (std::size_t i = 0; i < count; ++i)
         source += "void RunC" + std::to_string(i) + "(void);\nvoid RunCpp" + std::to_string(i) + "(void);\n";
     source += "int main(int argc, char** argv)\n{\n    driving = argc > 1 && strcmp(argv[1], \"drive\") == 0;\n"
@@ -459,13 +502,7 @@ public class TaskDialogButton
     public TaskDialogButton() { }
     public TaskDialogButton(string text, bool enabled = true, bool allowCloseDialog = true) { Text = text; }
     static TaskDialogButton Standard(int id) { return new TaskDialogButton { StandardId = id }; }
-    public static TaskDialogButton OK { get { return Standard(1); } }
-    public static TaskDialogButton Cancel { get { return Standard(2); } }
-    public static TaskDialogButton Retry { get { return Standard(4); } }
-    public static TaskDialogButton Yes { get { return Standard(6); } }
-    public static TaskDialogButton No { get { return Standard(7); } }
-    public static TaskDialogButton Close { get { return Standard(8); } }
-    public void PerformClick() { TaskDialog.Clicked = this; }
+@CS_STANDARD@    public void PerformClick() { TaskDialog.Clicked = this; }
     // Standard buttons are equal by their result, as .NET's are.
     public override bool Equals(object other)
     {
@@ -516,7 +553,9 @@ public sealed class TaskDialogExpander
 
 public sealed class TaskDialogFootnote
 {
-    public string Text { get; set; }
+    internal static int Sets; // while the dialog is shown
+    string text;
+    public string Text { get { return text; } set { text = value; ++Sets; } }
     public TaskDialogIcon Icon { get; set; }
 }
 
@@ -591,7 +630,7 @@ public static class TaskDialog
     {
         if (text != null) foreach (char c in text) record.Append(((int)c).ToString("X4"));
     }
-    static int Bit(int id) { switch (id) { case 1: return 1; case 6: return 2; case 7: return 4; case 2: return 8; case 4: return 16; case 8: return 32; } return 64; }
+    static int Bit(int id) { switch (id) { @CS_BITS@} return 64; }
     public static TaskDialogButton ShowDialog(IWin32Window owner, TaskDialogPage page)
     {
         var r = new StringBuilder("S:1 T:");
@@ -641,6 +680,7 @@ public static class TaskDialog
             DateTime.Now = 0;
             Clicked = null;
             page.RaiseCreated();
+            TaskDialogFootnote.Sets = 0;
             string before = page.Footnote.Text;
             DateTime.Now = 1;
             System.Windows.Forms.Timer.TickAll();
@@ -655,7 +695,7 @@ public static class TaskDialog
                     if (ReferenceEquals(page.Buttons[i], Clicked)) clickedId = 100 + customIndex;
                     ++customIndex;
                 }
-            r.Append('/').Append(clickedId);
+            r.Append('/').Append(clickedId).Append('/').Append(TaskDialogFootnote.Sets);
             page.RaiseDestroyed();
         }
         Console.Out.Write(r.Append('\n').ToString());
@@ -687,7 +727,7 @@ static class Program
 
 std::string CSharpProgram(const std::vector<TTaskDialogDesign>& designs)
 {
-    std::string source = CSharpStandIn;
+    std::string source = WithCommonButtons(CSharpStandIn);
     for (std::size_t i = 0; i < designs.size(); ++i) {
         TCodeLines lines = BuildTaskDialogCSharpSnippet(designs[i]);
         for (std::string& line : lines)
@@ -707,23 +747,24 @@ std::string CSharpProgram(const std::vector<TTaskDialogDesign>& designs)
 
 // The class library's task dialog as Embarcadero's documentation of
 // Vcl.Dialogs gives it (TTaskDialog, TCustomTaskDialog and their Caption,
-// Title, Text, MainIcon, CommonButtons, DefaultButton, Flags, Buttons,
-// RadioButtons, RadioButton, VerificationText, ExpandedText,
-// ExpandButtonCaption, FooterText, FooterIcon, ModalResult, Handle, URL,
-// OnHyperlinkClicked, OnTimer, Execute; TTaskDialogBaseButtonItem with
+// Title, Text, MainIcon, CommonButtons, DefaultButton (a plain property,
+// default tcbOk), Flags, Buttons, RadioButtons, RadioButton,
+// VerificationText, ExpandedText, ExpandButtonCaption, FooterText,
+// FooterIcon, ModalResult, Handle (the parent window's), URL,
+// OnHyperlinkClicked, OnTimer, CallbackProc, Execute; TTaskDialogBaseButtonItem with
 // Caption, Default, ModalResult; TTaskDialogButtonItem.CommandLinkHint;
 // TTaskDialogButtons.Add; the TTaskDialogFlag, TTaskDialogCommonButton and
 // tdi... values), and the few Windows units the snippet names.
 const char* DelphiDialogsUnit = R"(unit Vcl.Dialogs;
 {$mode delphiunicode}
 interface
-uses Classes, SysUtils, Winapi.Windows, Vcl.Controls;
+uses Classes, SysUtils, Winapi.Windows, Winapi.CommCtrl, Vcl.Controls;
 type
   TTaskDialogIcon = Low(Integer)..High(Integer);
 const
   tdiNone = 0; tdiWarning = 1; tdiError = 2; tdiInformation = 3; tdiShield = 4;
 type
-  TTaskDialogCommonButton = (tcbOk, tcbYes, tcbNo, tcbCancel, tcbRetry, tcbClose);
+  TTaskDialogCommonButton = (@VCL_BUTTONS@);
   TTaskDialogCommonButtons = set of TTaskDialogCommonButton;
   TTaskDialogFlag = (tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
     tfUseCommandLinks, tfUseCommandLinksNoIcon, tfExpandFooterArea, tfExpandedByDefault,
@@ -751,9 +792,9 @@ type
   TCustomTaskDialog = class(TComponent)
   private
     FDefaultButton: TTaskDialogCommonButton;
-    FDefaultButtonSet: Boolean;
     FURL: string;
-    procedure SetDefaultButton(Value: TTaskDialogCommonButton);
+  protected
+    function CallbackProc(hwnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM; lpRefData: LONG_PTR): HResult; dynamic;
   public
     Caption, Title, Text, VerificationText, ExpandedText, ExpandButtonCaption, FooterText: string;
     MainIcon, FooterIcon: TTaskDialogIcon;
@@ -768,7 +809,7 @@ type
     destructor Destroy; override;
     function Execute: Boolean;
     function Handle: HWND;
-    property DefaultButton: TTaskDialogCommonButton read FDefaultButton write SetDefaultButton;
+    property DefaultButton: TTaskDialogCommonButton read FDefaultButton write FDefaultButton default tcbOk;
     property URL: string read FURL;
   end;
   TTaskDialog = class(TCustomTaskDialog);
@@ -788,6 +829,7 @@ begin
   Flags := [tfAllowDialogCancellation];
   MainIcon := tdiInformation;
   FooterIcon := tdiNone;
+  FDefaultButton := tcbOk;
   Buttons := TTaskDialogButtons.Create(TTaskDialogButtonItem);
   RadioButtons := TTaskDialogButtons.Create(TTaskDialogRadioButtonItem);
 end;
@@ -799,15 +841,30 @@ begin
   inherited Destroy;
 end;
 
-procedure TCustomTaskDialog.SetDefaultButton(Value: TTaskDialogCommonButton);
-begin
-  FDefaultButton := Value;
-  FDefaultButtonSet := True;
-end;
-
+// The parent window's handle, as documented; the dialog's own is the
+// first parameter of CallbackProc.
 function TCustomTaskDialog.Handle: HWND;
 begin
-  Result := HWND($1234);
+  Result := ParentWindow;
+end;
+
+// Hands the dialog's notifications on to the events.
+function TCustomTaskDialog.CallbackProc(hwnd: HWND; msg: UINT; wParam: WPARAM; lParam: LPARAM;
+  lpRefData: LONG_PTR): HResult;
+var reset: Boolean;
+begin
+  if hwnd <> DialogWindow then Write('[callback for another window] ');
+  if (msg = TDN_HYPERLINK_CLICKED) and Assigned(OnHyperlinkClicked) then
+  begin
+    FURL := PChar(lParam);
+    OnHyperlinkClicked(Self);
+  end
+  else if (msg = TDN_TIMER) and Assigned(OnTimer) then
+  begin
+    reset := False;
+    OnTimer(Self, wParam, reset);
+  end;
+  Result := S_OK;
 end;
 
 procedure Hex(const S: string);
@@ -827,10 +884,11 @@ end;
 
 function TCustomTaskDialog.Execute: Boolean;
 const
-  CommonIds: array[TTaskDialogCommonButton] of Integer = (1, 6, 7, 2, 4, 8);
+  CommonIds: array[TTaskDialogCommonButton] of Integer = (@IDS@);
+  Link: string = 'https://example.org/?q=1&r='#$00E9;
 var
   f: TTaskDialogFlag; b: TTaskDialogCommonButton; i, bits, defaultId, radioDefault: Integer;
-  item: TTaskDialogButtonItem; shown: string; ticks: Cardinal; reset: Boolean;
+  item: TTaskDialogButtonItem; shown: string; ticks: Cardinal;
 begin
   bits := 0;
   for f := Low(f) to High(f) do if f in Flags then bits := bits or (1 shl Ord(f));
@@ -839,8 +897,7 @@ begin
   bits := 0;
   for b := Low(b) to High(b) do if b in CommonButtons then bits := bits or (1 shl Ord(b));
   Write(' CB:', bits, ' B:');
-  defaultId := 0;
-  if FDefaultButtonSet then defaultId := CommonIds[FDefaultButton];
+  defaultId := CommonIds[FDefaultButton];
   for i := 0 to Buttons.Count - 1 do
   begin
     item := Buttons.Items[i] as TTaskDialogButtonItem;
@@ -861,28 +918,27 @@ begin
   Write(' E:'); Hex(ExpandedText); Write(' EC:'); Hex(ExpandButtonCaption); Write(' CC:'); Hex(ExpandButtonCaption);
   Write(' FI:', IconIndex(FooterIcon), ' FT:'); Hex(FooterText);
   Write(' L:');
-  if Assigned(OnHyperlinkClicked) then
+  if tfEnableHyperlinks in Flags then
   begin
-    FURL := 'https://example.org/?q=1&r='#$00E9;
     OpenedLink := '';
-    OnHyperlinkClicked(Self);
+    CallbackProc(DialogWindow, TDN_HYPERLINK_CLICKED, 0, LPARAM(PChar(Link)), 0);
     Hex(OpenedLink);
   end;
   Write(' TM:');
-  if Assigned(OnTimer) then
+  if tfCallbackTimer in Flags then
   begin
     Clicked := 0;
+    FooterSets := 0;
     FooterSet := '';
-    reset := False;
-    OnTimer(Self, 1000, reset);
+    CallbackProc(DialogWindow, TDN_TIMER, 1000, 0, 0);
     Hex(FooterSet);
     ticks := 1000;
     while (Clicked = 0) and (ticks < 1000000) do
     begin
-      OnTimer(Self, ticks, reset);
+      CallbackProc(DialogWindow, TDN_TIMER, ticks, 0, 0);
       Inc(ticks, 200);
     end;
-    Write('/', Clicked);
+    Write('/', Clicked, '/', FooterSets);
   end;
   WriteLn;
   ModalResult := mrOk;
@@ -898,18 +954,26 @@ const char* DelphiWindowsUnit = R"(unit Winapi.Windows;
 interface
 type
   HWND = PtrUInt; HINST = PtrUInt; UINT = Cardinal; WPARAM = PtrUInt; LPARAM = PtrInt; LRESULT = PtrInt;
+  LONG_PTR = PtrInt;
 const
-  IDOK = 1; IDCANCEL = 2; IDRETRY = 4; IDYES = 6; IDNO = 7; IDCLOSE = 8; SW_SHOWNORMAL = 1;
+  @PASCAL_IDS@SW_SHOWNORMAL = 1; S_OK = 0;
+  // Not Windows': the windows the stand-ins tell apart.
+  DialogWindow = HWND($1234); ParentWindow = HWND($5678);
 var
-  Clicked: Integer;
+  Clicked, FooterSets: Integer;
   FooterSet, OpenedLink: string;
 function SendMessage(Window: HWND; Msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT;
 implementation
 uses Winapi.CommCtrl;
 function SendMessage(Window: HWND; Msg: UINT; wParam: WPARAM; lParam: LPARAM): LRESULT;
 begin
-  if Msg = TDM_CLICK_BUTTON then Clicked := wParam
-  else if (Msg = TDM_SET_ELEMENT_TEXT) and (wParam = TDE_FOOTER) then FooterSet := PChar(lParam)
+  if Window <> DialogWindow then Write('[message ', Msg, ' to a window that is not the dialog] ')
+  else if Msg = TDM_CLICK_BUTTON then Clicked := wParam
+  else if (Msg = TDM_SET_ELEMENT_TEXT) and (wParam = TDE_FOOTER) then
+  begin
+    FooterSet := PChar(lParam);
+    Inc(FooterSets);
+  end
   else Write('[message ', Msg, '] ');
   Result := 0;
 end;
@@ -937,6 +1001,7 @@ const char* DelphiCommCtrlUnit = R"(unit Winapi.CommCtrl;
 interface
 const
   TDM_CLICK_BUTTON = $0400 + 102; TDM_SET_ELEMENT_TEXT = $0400 + 108; TDE_FOOTER = 2;
+  TDN_HYPERLINK_CLICKED = 3; TDN_TIMER = 4;
 implementation
 end.
 )";
@@ -947,7 +1012,8 @@ interface
 type
   TModalResult = Low(Integer)..High(Integer);
 const
-  mrNone = 0; mrOk = 1; mrCancel = 2; mrAbort = 3; mrRetry = 4; mrIgnore = 5; mrYes = 6; mrNo = 7; mrClose = 8;
+  mrNone = 0; mrOk = 1; mrCancel = 2; mrAbort = 3; mrRetry = 4; mrIgnore = 5; mrYes = 6; mrNo = 7;
+  mrClose = 8; // from XE2; 11 before it
 implementation
 end.
 )";
@@ -1004,12 +1070,14 @@ const char* CppBuilderStandIn = R"(#include <cstdint>
 #define DYNAMIC virtual
 static_assert(sizeof(wchar_t) == 2, "wchar_t holds UTF-16 units, as in C++Builder");
 typedef void* HWND;
-typedef std::uintptr_t WPARAM;
-typedef std::intptr_t LPARAM;
-enum { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7, IDCLOSE = 8, SW_SHOWNORMAL = 1 };
+typedef std::uintptr_t WPARAM, NativeUInt;
+typedef std::intptr_t LPARAM, NativeInt;
+typedef long HRESULT;
+enum { @C_IDS@SW_SHOWNORMAL = 1, S_OK = 0 };
 enum { TDM_CLICK_BUTTON = 0x0400 + 102, TDM_SET_ELEMENT_TEXT = 0x0400 + 108, TDE_FOOTER = 2 };
+enum { TDN_HYPERLINK_CLICKED = 3, TDN_TIMER = 4 };
 constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
-              mrClose = 8;
+              mrClose = 8;  // from XE2; 11 before it
 
 class UnicodeString {
 public:
@@ -1030,19 +1098,27 @@ inline UnicodeString IntToStr(int value)
     return UnicodeString(text.data());
 }
 
+class TComponent { public: virtual ~TComponent() = default; };
+
 namespace Recorded {
-inline int Clicked;
+inline int Clicked, FooterSets;
 inline std::u16string FooterSet, OpenedLink;
+// Not Windows': the windows and the owner the stand-in tells apart.
+inline const HWND DialogWindow = reinterpret_cast<HWND>(0x1234), ParentWindow = reinterpret_cast<HWND>(0x5678);
+inline TComponent Owner;
 inline void Hex(const std::u16string& text) { for (char16_t c : text) std::printf("%04X", static_cast<unsigned>(c)); }
 }
 
-inline std::intptr_t SendMessageW(HWND, unsigned message, WPARAM wParam, LPARAM lParam)
+inline std::intptr_t SendMessageW(HWND window, unsigned message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == TDM_CLICK_BUTTON)
+    if (window != Recorded::DialogWindow)
+        std::printf("[message %u to a window that is not the dialog] ", message);
+    else if (message == TDM_CLICK_BUTTON)
         Recorded::Clicked = static_cast<int>(wParam);
-    else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER)
+    else if (message == TDM_SET_ELEMENT_TEXT && wParam == TDE_FOOTER) {
         Recorded::FooterSet = UnicodeString(reinterpret_cast<const wchar_t*>(lParam)).Units();
-    else
+        ++Recorded::FooterSets;
+    } else
         std::printf("[message %u] ", message);
     return 0;
 }
@@ -1067,15 +1143,14 @@ private:
 
 typedef int TTaskDialogIcon;
 const TTaskDialogIcon tdiNone = 0, tdiWarning = 1, tdiError = 2, tdiInformation = 3, tdiShield = 4;
-enum TTaskDialogCommonButton : unsigned char { tcbOk, tcbYes, tcbNo, tcbCancel, tcbRetry, tcbClose };
-typedef Set<TTaskDialogCommonButton, tcbOk, tcbClose> TTaskDialogCommonButtons;
+enum TTaskDialogCommonButton : unsigned char { @VCL_BUTTONS@ };
+typedef Set<TTaskDialogCommonButton, tcbOk, @VCL_LAST@> TTaskDialogCommonButtons;
 enum TTaskDialogFlag : unsigned char { tfEnableHyperlinks, tfUseHiconMain, tfUseHiconFooter, tfAllowDialogCancellation,
     tfUseCommandLinks, tfUseCommandLinksNoIcon, tfExpandFooterArea, tfExpandedByDefault, tfVerificationFlagChecked,
     tfShowProgressBar, tfShowMarqueeProgressBar, tfCallbackTimer, tfPositionRelativeToWindow, tfRtlLayout,
     tfNoDefaultRadioButton, tfCanBeMinimized };
 typedef Set<TTaskDialogFlag, tfEnableHyperlinks, tfCanBeMinimized> TTaskDialogFlags;
 
-class TComponent { public: virtual ~TComponent() = default; };
 class TTaskDialogBaseButtonItem {
 public:
     virtual ~TTaskDialogBaseButtonItem() = default;
@@ -1102,29 +1177,40 @@ private:
     bool Radio;
 };
 
-// DefaultButton remembers whether the snippet set it.
-struct TDefaultButtonProperty {
-    TDefaultButtonProperty& operator=(TTaskDialogCommonButton button) { Value = button; Assigned = true; return *this; }
-    TTaskDialogCommonButton Value = tcbOk;
-    bool Assigned = false;
-};
-
 class TCustomTaskDialog : public TComponent {
 public:
-    explicit __fastcall TCustomTaskDialog(TComponent*) { CommonButtons << tcbOk << tcbCancel; Flags << tfAllowDialogCancellation; }
+    explicit __fastcall TCustomTaskDialog(TComponent* AOwner)
+    {
+        if (AOwner != &Recorded::Owner)
+            std::printf("[not owned by the owner given] ");
+        CommonButtons << tcbOk << tcbCancel;
+        Flags << tfAllowDialogCancellation;
+    }
     UnicodeString Caption, Title, Text, VerificationText, ExpandedText, ExpandButtonCaption, FooterText;
     TTaskDialogIcon MainIcon = tdiInformation, FooterIcon = tdiNone;
     TTaskDialogCommonButtons CommonButtons;
-    TDefaultButtonProperty DefaultButton;
+    TTaskDialogCommonButton DefaultButton = tcbOk;  // documented: default=0
     TTaskDialogFlags Flags;
     std::unique_ptr<TTaskDialogButtons> OwnedButtons{new TTaskDialogButtons(false)}, OwnedRadioButtons{new TTaskDialogButtons(true)};
     TTaskDialogButtons* Buttons = OwnedButtons.get();
     TTaskDialogButtons* RadioButtons = OwnedRadioButtons.get();
     TTaskDialogRadioButtonItem* RadioButton = nullptr;
     int ModalResult = mrNone;
-    HWND Handle = reinterpret_cast<HWND>(0x1234);
+    HWND Handle = Recorded::ParentWindow;  // documented: the parent window's
     bool __fastcall Execute();
 protected:
+    // Hands the dialog's notifications on to the Do... methods.
+    DYNAMIC HRESULT __fastcall CallbackProc(HWND hwnd, unsigned msg, NativeUInt wParam, NativeInt lParam, NativeInt)
+    {
+        if (hwnd != Recorded::DialogWindow)
+            std::printf("[callback for another window] ");
+        bool reset = false;
+        if (msg == TDN_HYPERLINK_CLICKED)
+            DoOnHyperlinkClicked(reinterpret_cast<const wchar_t*>(lParam));
+        else if (msg == TDN_TIMER)
+            DoOnTimer(static_cast<unsigned>(wParam), reset);
+        return S_OK;
+    }
     DYNAMIC void __fastcall DoOnHyperlinkClicked(const UnicodeString) {}
     DYNAMIC void __fastcall DoOnTimer(unsigned, bool&) {}
 };
@@ -1142,10 +1228,10 @@ inline int IconIndex(TTaskDialogIcon icon)
 inline bool __fastcall TCustomTaskDialog::Execute()
 {
     using Recorded::Hex;
-    static const int commonIds[] = {1, 6, 7, 2, 4, 8};
+    static const int commonIds[] = {@IDS@};
     std::printf("S:1 T:"); Hex(Caption.Units()); std::printf(" I:"); Hex(Title.Units()); std::printf(" C:"); Hex(Text.Units());
     std::printf(" MI:%d F:%llu CB:%llu B:", IconIndex(MainIcon), Flags.Bits(), CommonButtons.Bits());
-    int defaultId = DefaultButton.Assigned ? commonIds[DefaultButton.Value] : 0;
+    int defaultId = commonIds[DefaultButton];
     const bool links = Flags.Contains(tfUseCommandLinks) || Flags.Contains(tfUseCommandLinksNoIcon);
     for (auto& item : Buttons->Items) {
         std::u16string shown = item->Caption.Units();
@@ -1167,19 +1253,19 @@ inline bool __fastcall TCustomTaskDialog::Execute()
     std::printf(" FI:%d FT:", IconIndex(FooterIcon)); Hex(FooterText.Units());
     std::printf(" L:");
     Recorded::OpenedLink.clear();
-    DoOnHyperlinkClicked(L"https://example.org/?q=1&r=\u00E9");
+    if (Flags.Contains(tfEnableHyperlinks))
+        CallbackProc(Recorded::DialogWindow, TDN_HYPERLINK_CLICKED, 0,
+                     reinterpret_cast<NativeInt>(L"https://example.org/?q=1&r=\u00E9"), 0);
     Hex(Recorded::OpenedLink);
     std::printf(" TM:");
-    Recorded::Clicked = 0;
-    Recorded::FooterSet.clear();
-    bool reset = false;
-    DoOnTimer(1000, reset);
-    // An override either counts down or presses the button at the first tick.
-    if (Recorded::Clicked != 0 || !Recorded::FooterSet.empty()) {
+    if (Flags.Contains(tfCallbackTimer)) {
+        Recorded::Clicked = Recorded::FooterSets = 0;
+        Recorded::FooterSet.clear();
+        CallbackProc(Recorded::DialogWindow, TDN_TIMER, 1000, 0, 0);
         Hex(Recorded::FooterSet);
         for (unsigned ms = 1000; Recorded::Clicked == 0 && ms < 1000000; ms += 200)
-            DoOnTimer(ms, reset);
-        std::printf("/%d", Recorded::Clicked);
+            CallbackProc(Recorded::DialogWindow, TDN_TIMER, ms, 0, 0);
+        std::printf("/%d/%d", Recorded::Clicked, Recorded::FooterSets);
     }
     std::printf("\n");
     ModalResult = mrOk;
@@ -1192,13 +1278,13 @@ inline bool __fastcall TCustomTaskDialog::Execute()
 // Every snippet in a namespace of its own, in one program.
 std::string CppBuilderProgram(const std::vector<TTaskDialogDesign>& designs)
 {
-    std::string source = CppBuilderStandIn;
+    std::string source = WithCommonButtons(CppBuilderStandIn);
     for (std::size_t i = 0; i < designs.size(); ++i)
         source += "namespace snippet" + std::to_string(i) + " {\n" + Joined(BuildTaskDialogCppBuilderSnippet(designs[i])) +
                   "}\n";
     source += "int main()\n{\n";
     for (std::size_t i = 0; i < designs.size(); ++i)
-        source += "    snippet" + std::to_string(i) + "::ShowTaskDialog();\n";
+        source += "    snippet" + std::to_string(i) + "::ShowTaskDialog(&Recorded::Owner);\n";
     return source + "}\n";
 }
 
@@ -1219,6 +1305,108 @@ std::string RenamedSnippet(const TTaskDialogDesign& design, const std::string& n
     }
     return before + Joined(BuildTaskDialogWin32Snippet(design)) + after;
 }
+
+// ------------------------------------------------------------------ the display's configuration
+
+// A design as C++ that builds it, for a program that shows it both ways.
+std::string Units(std::u16string_view Text)
+{
+    std::string units = "U({";
+    for (char16_t c : Text)
+        units += std::to_string(static_cast<unsigned>(c)) + ",";
+    return units + "})";
+}
+
+std::string DesignSource(const TTaskDialogDesign& d, const std::string& name)
+{
+    std::string s = "static TTaskDialogDesign " + name + "()\n{\n    TTaskDialogDesign d;\n";
+    auto text = [&](const char* field, std::u16string_view value) { s += std::string("    d.") + field + " = " + Units(value) + ";\n"; };
+    auto number = [&](const char* field, const std::string& value) { s += std::string("    d.") + field + " = " + value + ";\n"; };
+    text("WindowTitle", d.WindowTitle);
+    text("MainInstruction", d.MainInstruction);
+    text("Content", d.Content);
+    number("MainIcon", "static_cast<TTaskIcon>(" + std::to_string(static_cast<int>(d.MainIcon)) + ")");
+    number("CommonButtons", std::to_string(d.CommonButtons) + "u");
+    for (const TCustomButton& button : d.CustomButtons)
+        s += "    d.CustomButtons.push_back({" + Units(button.Text) + ", " + Units(button.Note) + "});\n";
+    number("ButtonStyle", "static_cast<TCustomButtonStyle>(" + std::to_string(static_cast<int>(d.ButtonStyle)) + ")");
+    number("DefaultButton", std::to_string(d.DefaultButton));
+    for (const std::u16string& radio : d.RadioButtons)
+        s += "    d.RadioButtons.push_back(" + Units(radio) + ");\n";
+    number("DefaultRadioButton", std::to_string(d.DefaultRadioButton));
+    text("VerificationText", d.VerificationText);
+    number("VerificationChecked", d.VerificationChecked ? "true" : "false");
+    text("ExpandedInformation", d.ExpandedInformation);
+    text("ExpandedControlText", d.ExpandedControlText);
+    text("CollapsedControlText", d.CollapsedControlText);
+    number("ExpandedAtFirst", d.ExpandedAtFirst ? "true" : "false");
+    number("ExpandedPlace", "static_cast<TExpandedPlace>(" + std::to_string(static_cast<int>(d.ExpandedPlace)) + ")");
+    text("Footer", d.Footer);
+    number("FooterIcon", "static_cast<TTaskIcon>(" + std::to_string(static_cast<int>(d.FooterIcon)) + ")");
+    number("EnableLinks", d.EnableLinks ? "true" : "false");
+    number("TimeoutSeconds", std::to_string(d.TimeoutSeconds) + "u");
+    number("AllowCancellation", d.AllowCancellation ? "true" : "false");
+    number("RightToLeft", d.RightToLeft ? "true" : "false");
+    return s + "    return d;\n}\n";
+}
+
+// Every member of a TASKDIALOGCONFIG that says what the dialog shows, one
+// line, a null pointer written apart from an empty text. Left out: the
+// owner (the display's is given at the call, the code's is its parameter)
+// and the callback with its data, each side's own; a callback changes
+// nothing that is shown.
+const char* ExactRecorder = R"(
+static std::string Exact(PCWSTR text)
+{
+    if (text == NULL) return "null";
+    if (IS_INTRESOURCE(text)) return "#" + std::to_string((unsigned)(ULONG_PTR)text);
+    std::string hex = "\"";
+    char unit[8];
+    for (; *text; ++text) { snprintf(unit, sizeof unit, "%04X", (unsigned)*text); hex += unit; }
+    return hex + "\"";
+}
+static std::string Exact(const TASKDIALOG_BUTTON* buttons, UINT count)
+{
+    if (buttons == NULL) return "null";
+    std::string list = "[";
+    for (UINT i = 0; i < count; ++i) list += std::to_string(buttons[i].nButtonID) + "=" + Exact(buttons[i].pszButtonText) + ",";
+    return list + "]";
+}
+static std::string Exact(const TASKDIALOGCONFIG& c)
+{
+    return "size:" + std::to_string(c.cbSize) + " instance:" + (c.hInstance ? "set" : "null") +
+           " flags:" + std::to_string(c.dwFlags) + " common:" + std::to_string(c.dwCommonButtons) +
+           " title:" + Exact(c.pszWindowTitle) + " icon:" + Exact(c.pszMainIcon) +
+           " instruction:" + Exact(c.pszMainInstruction) + " content:" + Exact(c.pszContent) +
+           " buttons:" + std::to_string(c.cButtons) + Exact(c.pButtons, c.cButtons) +
+           " default:" + std::to_string(c.nDefaultButton) +
+           " radios:" + std::to_string(c.cRadioButtons) + Exact(c.pRadioButtons, c.cRadioButtons) +
+           " radio:" + std::to_string(c.nDefaultRadioButton) + " verification:" + Exact(c.pszVerificationText) +
+           " expanded:" + Exact(c.pszExpandedInformation) + " unfolded:" + Exact(c.pszExpandedControlText) +
+           " folded:" + Exact(c.pszCollapsedControlText) + " footericon:" + Exact(c.pszFooterIcon) +
+           " footer:" + Exact(c.pszFooter) + " width:" + std::to_string(c.cxWidth);
+}
+extern "C" HRESULT WINAPI RecordTaskDialogIndirect(const TASKDIALOGCONFIG* config, int* button, int* radioButton,
+                                                   BOOL* verificationChecked)
+{
+    std::printf("code %s\n", Exact(*config).c_str());
+    *button = IDOK;
+    if (radioButton) *radioButton = 0;
+    if (verificationChecked) *verificationChecked = FALSE;
+    return S_OK;
+}
+extern "C" LRESULT WINAPI RecordSendMessageW(HWND, UINT, WPARAM, LPARAM) { return 0; }
+extern "C" HINSTANCE WINAPI RecordShellExecuteW(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT)
+{
+    return (HINSTANCE)(INT_PTR)33;
+}
+static std::u16string U(std::initializer_list<unsigned> units)
+{
+    std::u16string text;
+    for (unsigned unit : units) text.push_back(static_cast<char16_t>(unit));
+    return text;
+}
+)";
 
 class TaskDialogOracle : public oracle::TOracleFixture {
 protected:
@@ -1306,6 +1494,47 @@ TEST_F(TaskDialogOracle, Win32SnippetsAsCAndCppSetTheDesignedConfig)
                                           std::to_string(WindowsTarget().Bits) + "-bit Wine");
 }
 
+// The test display's TASKDIALOGCONFIG (ui/TaskDialogConfig.cpp, which the
+// display passes to Windows) and the one the Win32 form's code fills, for
+// every design, recorded the same way in one program built by mingw-w64:
+// they must be equal, member by member, NULL told apart from "".
+TEST_F(TaskDialogOracle, TheDisplayPassesWhatTheWin32CodePasses)
+{
+    const fs::path source = PROMPTWRIGHT_SOURCE_DIR;
+    std::string program = std::string(Win32StandIn) + "#include \"TaskDialogConfig.h\"\n#include <cstdio>\n#include <string>\n" +
+                          ExactRecorder;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string n = std::to_string(i);
+        program += DesignSource(designs[i], "Design" + n) + RenamedSnippet(designs[i], n);
+    }
+    program += "int main()\n{\n";
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const std::string n = std::to_string(i);
+        program += "    {\n        const TTaskDialogDesign d = Design" + n + "();\n        const TTaskDialogTexts texts(d);\n"
+                   "        std::printf(\"display %s\\n\", Exact(TaskDialogConfigOf(d, texts)).c_str());\n"
+                   "        ShowTaskDialog" + n + "(NULL);\n    }\n";
+    }
+    WriteBytes(dir / "proof.cpp", program + "    return 0;\n}\n");
+    const std::string build = Shell(
+        "cd " + Quoted(dir) + " && " + WindowsTarget().Tool("g++") + " -std=c++20 -Wall -Wextra -flarge-source-files -I" +
+        Quoted(source / "engine") + " -I" + Quoted(source / "ui") + " -o proof.exe proof.cpp " +
+        Quoted(source / "ui" / "TaskDialogConfig.cpp") + " " + Quoted(source / "engine" / "TaskDialog.cpp") +
+        " -static 2>&1");
+    ASSERT_EQ(build, "") << "seed " << seed << ", files in " << dir;
+    std::istringstream output(Shell(WindowsTarget().WineRun(dir / "proof.exe")));
+    std::string display, code;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        ASSERT_TRUE(std::getline(output, display) && std::getline(output, code)) << "stopped at design " << i;
+        for (std::string* line : {&display, &code})
+            if (!line->empty() && line->back() == '\r')
+                line->pop_back();
+        ASSERT_EQ(display.substr(0, 8), "display ") << "design " << i;
+        ASSERT_EQ(code.substr(0, 5), "code ") << "design " << i;
+        EXPECT_EQ(display.substr(8), code.substr(5)) << "design " << i << " (seed " << seed << ")";
+    }
+    PrintCount("The display's and the Win32 code's TASKDIALOGCONFIG", "one program by mingw-w64, run under Wine");
+}
+
 TEST_F(TaskDialogOracle, CSharpSnippetsCompiledByMonoSetTheDesignedPage)
 {
     WriteBytes(dir / "oracle.cs", CSharpProgram(designs));
@@ -1321,10 +1550,10 @@ TEST_F(TaskDialogOracle, CSharpSnippetsCompiledByMonoSetTheDesignedPage)
 // later: one compile of a program that uses every snippet's unit.
 TEST_F(TaskDialogOracle, DelphiSnippetsCompiledByFreePascalSetTheDesignedDialog)
 {
-    WriteBytes(dir / "Vcl.Dialogs.pas", DelphiDialogsUnit);
+    WriteBytes(dir / "Vcl.Dialogs.pas", WithCommonButtons(DelphiDialogsUnit));
     WriteBytes(dir / "Vcl.Controls.pas", DelphiControlsUnit);
     WriteBytes(dir / "Vcl.Forms.pas", DelphiFormsUnit);
-    WriteBytes(dir / "Winapi.Windows.pas", DelphiWindowsUnit);
+    WriteBytes(dir / "Winapi.Windows.pas", WithCommonButtons(DelphiWindowsUnit));
     WriteBytes(dir / "Winapi.ShellAPI.pas", DelphiShellUnit);
     WriteBytes(dir / "Winapi.CommCtrl.pas", DelphiCommCtrlUnit);
     std::string program = "program oracle;\n{$mode delphiunicode}\nuses";

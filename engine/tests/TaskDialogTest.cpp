@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -28,6 +29,11 @@ TTaskDialogDesign SaveDialog()
     d.CustomButtons = {{u"Save", u""}, {u"Don't save", u""}};
     d.DefaultButton = 100;
     return d;
+}
+
+bool Holds(const TCodeLines& Lines, const std::string& Line)
+{
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
 }
 
 std::vector<R> RulesBroken(const TTaskDialogDesign& d)
@@ -144,6 +150,46 @@ const TRuleCase RuleCases[] = {
          d.TimeoutSeconds = 5;
      },
      {R::TimeoutWithoutDefaultButton}},
+    {"a time-out of a day",
+     [](TTaskDialogDesign& d) { d.TimeoutSeconds = MaxTimeoutSeconds; },
+     {}},
+    {"a time-out past a day",
+     [](TTaskDialogDesign& d) { d.TimeoutSeconds = MaxTimeoutSeconds + 1; },
+     {R::TimeoutTooLong}},
+    {"a time-out that C's enum and C#'s int would refuse",
+     [](TTaskDialogDesign& d) { d.TimeoutSeconds = 3000000000u; },
+     {R::TimeoutTooLong}},
+    {"a link with links off",
+     [](TTaskDialogDesign& d) { d.Content = u"See <a href=\"https://example.org/\">it</a>."; },
+     {R::LinkMarkupWithoutLinks}},
+    {"a bare <A> in the footer with links off", [](TTaskDialogDesign& d) { d.Footer = u"<A>x</A>"; },
+     {R::LinkMarkupWithoutLinks}},
+    {"a less-than that opens no link, links off", [](TTaskDialogDesign& d) { d.Content = u"a <b> <abc 1<a"; }, {}},
+    {"links closed",
+     [](TTaskDialogDesign& d) {
+         d.EnableLinks = true;
+         d.Content = u"<a href=\"x\">one</a> and <A HREF=\"y\">two</A>";
+         d.ExpandedInformation = u"no link at all";
+     },
+     {}},
+    {"a link never ended",
+     [](TTaskDialogDesign& d) {
+         d.EnableLinks = true;
+         d.ExpandedInformation = u"<a href=\"x\">more";
+     },
+     {R::UnclosedLink}},
+    {"a link tag never closed",
+     [](TTaskDialogDesign& d) {
+         d.EnableLinks = true;
+         d.Footer = u"<a href=\"x";
+     },
+     {R::UnclosedLink}},
+    {"a link opened inside a link",
+     [](TTaskDialogDesign& d) {
+         d.EnableLinks = true;
+         d.Content = u"<a href=\"x\">a <a href=\"y\">b</a>";
+     },
+     {R::UnclosedLink}},
     {"a time-out and a missing default",
      [](TTaskDialogDesign& d) {
          d.DefaultButton = 1;
@@ -180,6 +226,92 @@ TEST(ValidateTaskDialog, GeneratorsRefuseWhatTheRulesRefuse)
     }
 }
 
+// "(the first)" is the first button as Windows takes it, and every form
+// names it: the class library's own default (OK) never decides.
+TEST(TaskDialogDefault, TheFirstButtonNamedInEveryForm)
+{
+    TTaskDialogDesign d;
+    d.CustomButtons = {{u"Save", u""}};
+    d.CommonButtons = TCommonButton::Ok | TCommonButton::Cancel;
+    EXPECT_EQ(DefaultButtonId(d), 100);
+    EXPECT_TRUE(Holds(BuildTaskDialogWin32Snippet(d), "    config.nDefaultButton = ID_SAVE;"));
+    EXPECT_TRUE(Holds(BuildTaskDialogCSharpSnippet(d), "        DefaultButton = saveButton,"));
+    const TCodeLines delphi = BuildTaskDialogDelphiSnippet(d);
+    const auto save = std::find(delphi.begin(), delphi.end(), "    Button.ModalResult := ID_SAVE;");
+    ASSERT_NE(save, delphi.end());
+    EXPECT_EQ(save[1], "    Button.Default := True;");
+    EXPECT_TRUE(Holds(BuildTaskDialogCppBuilderSnippet(d), "    button->Default = true;"));
+
+    d.CustomButtons.clear();
+    d.CommonButtons = TCommonButton::Cancel | TCommonButton::Retry;  // Cancel's bit comes first
+    EXPECT_EQ(DefaultButtonId(d), 2);
+    EXPECT_TRUE(Holds(BuildTaskDialogDelphiSnippet(d), "    Dialog.DefaultButton := tcbCancel;"));
+    EXPECT_TRUE(Holds(BuildTaskDialogCppBuilderSnippet(d), "    dialog->DefaultButton = tcbCancel;"));
+    d.DefaultButton = 4;
+    EXPECT_EQ(DefaultButtonId(d), 4);
+    EXPECT_TRUE(Holds(BuildTaskDialogWin32Snippet(d), "    config.nDefaultButton = IDRETRY;"));
+}
+
+// Before Delphi XE2 mrClose was 11, while the dialog answers IDCLOSE (8):
+// the class-library forms name the ID, the same in every version.
+TEST(TaskDialogSnippets, CloseReadByItsIdInTheClassLibraryForms)
+{
+    TTaskDialogDesign d;
+    d.CommonButtons = 0x3F;
+    for (const TCodeLines& lines : {BuildTaskDialogDelphiSnippet(d), BuildTaskDialogCppBuilderSnippet(d)})
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find("mrClose"), std::string::npos) << line;
+    EXPECT_TRUE(Holds(BuildTaskDialogDelphiSnippet(d), "        IDCLOSE: ;"));
+    EXPECT_TRUE(Holds(BuildTaskDialogCppBuilderSnippet(d), "        case IDCLOSE: break;"));
+}
+
+TEST(TaskDialogFields, TimeoutSecondsRead)
+{
+    const std::string problem = "The time-out is a whole number of seconds from 0 to 86400 (0 or blank: none).";
+    const struct {
+        std::u16string_view Text;
+        std::variant<unsigned, std::string> Read;
+    } cases[] = {
+        {u"", 0u},           {u"   ", 0u},         {u"0", 0u},       {u" 12 ", 12u},     {u"007", 7u},
+        {u"86400", 86400u},  {u"86401", problem},  {u"4294967", problem}, {u"4294967296", problem},
+        {u"9999999999", problem},  {u"99999999999999999999999999", problem},
+        {u"000000000000000000000005", 5u},  {u"-1", problem},  {u"1.5", problem},  {u"1 2", problem},
+        {u"ten", problem},   {u"１", problem},  // a full-width digit is no digit here
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadTimeoutSeconds(c.Text), c.Read) << std::string(c.Text.begin(), c.Text.end());
+}
+
+TEST(TaskDialogFields, CustomButtonLineRead)
+{
+    using S = TCustomButtonStyle;
+    const struct {
+        std::u16string_view Line;
+        S Style;
+        std::u16string_view Text, Note;
+    } cases[] = {
+        {u"Yes | No", S::PushButtons, u"Yes | No", u""},
+        {u"a||b|c", S::PushButtons, u"a||b|c", u""},
+        {u"Save", S::CommandLinks, u"Save", u""},
+        {u"Save|Keeps your changes", S::CommandLinks, u"Save", u"Keeps your changes"},
+        {u"Yes || No|either", S::CommandLinksNoArrow, u"Yes | No", u"either"},
+        {u"a|b|c", S::CommandLinks, u"a", u"b|c"},
+        {u"a|b||c", S::CommandLinks, u"a", u"b|c"},
+        {u"|only a note", S::CommandLinks, u"", u"only a note"},
+        {u"ends with a bar||", S::CommandLinks, u"ends with a bar|", u""},
+        {u"", S::CommandLinks, u"", u""},
+    };
+    for (const auto& c : cases) {
+        const TCustomButton button = ReadCustomButton(c.Line, c.Style);
+        EXPECT_EQ(button.Text, c.Text) << std::string(c.Line.begin(), c.Line.end());
+        EXPECT_EQ(button.Note, c.Note) << std::string(c.Line.begin(), c.Line.end());
+    }
+    EXPECT_TRUE(BlankLine(u""));
+    EXPECT_TRUE(BlankLine(u"   "));
+    EXPECT_FALSE(BlankLine(u" x "));
+    EXPECT_FALSE(BlankLine(u"\t"));
+}
+
 TEST(TaskDialogNames, FromTheTextUniqueAndClearOfCommonIds)
 {
     TTaskDialogDesign d;
@@ -191,9 +323,9 @@ TEST(TaskDialogNames, FromTheTextUniqueAndClearOfCommonIds)
     EXPECT_EQ(RadioButtonNames(d), (std::vector<std::string>{"IDR_SAVE", "IDR_RADIO2"}));
     EXPECT_EQ(CustomButtonId(0), 100);
     EXPECT_EQ(RadioButtonId(1), 201);
-    for (TCommonButton button : AllCommonButtons) {
-        EXPECT_LT(CommonButtonId(button), FirstCustomButtonId);
-        EXPECT_EQ(ButtonIdName(d, CommonButtonId(button)).substr(0, 2), "ID");
+    for (const TCommonButtonInfo& common : CommonButtonTable) {
+        EXPECT_LT(common.Id, FirstCustomButtonId);
+        EXPECT_EQ(ButtonIdName(d, common.Id), common.IdName);
     }
     EXPECT_EQ(ButtonIdName(d, 101), "ID_DONT_SAVE");
     EXPECT_THROW(ButtonIdName(d, 106), std::invalid_argument);
@@ -285,11 +417,6 @@ TEST(TaskDialogResult, SaysTheButtonByWordsAndNameAndOnlyTheElementsTheDialogHas
         EXPECT_EQ(DescribeTaskDialogResult(c.Design, c.Result), c.Said) << c.Name;
 }
 
-bool Holds(const TCodeLines& Lines, const std::string& Line)
-{
-    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
-}
-
 // The lines that carry each choice, in each form.
 TEST(TaskDialogSnippets, EachFormCarriesTheDesign)
 {
@@ -327,7 +454,11 @@ TEST(TaskDialogSnippets, EachFormCarriesTheDesign)
     const TCodeLines builder = BuildTaskDialogCppBuilderSnippet(d);
     EXPECT_TRUE(Holds(builder, "    dialog->Flags = TTaskDialogFlags() << tfEnableHyperlinks << tfAllowDialogCancellation "
                                "<< tfCallbackTimer;"));
-    EXPECT_TRUE(Holds(builder, "    std::unique_ptr<TTaskDialog> dialog(new TShownTaskDialog(NULL));"));
+    EXPECT_TRUE(Holds(builder, "void ShowTaskDialog(TComponent* Owner)"));
+    EXPECT_TRUE(Holds(builder, "    std::unique_ptr<TTaskDialog> dialog(new TShownTaskDialog(Owner));"));
+    EXPECT_TRUE(Holds(builder, "// Needs <vcl.h> (Vcl.Dialogs.hpp) and <memory>, <commctrl.h> for TDN_TIMER and TDM_..., "
+                               "<shellapi.h> for ShellExecuteW; the VCL "
+                               "brings Common Controls 6."));
 
     const TCodeLines csharp = BuildTaskDialogCSharpSnippet(d);
     EXPECT_TRUE(Holds(csharp, "    var dontSaveButton = new TaskDialogButton(\"Don't save\");"));

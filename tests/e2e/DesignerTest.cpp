@@ -193,9 +193,23 @@ std::vector<RejectedDesign> RejectedDesigns()
              d.CommonButtons = Ok;
              d.ButtonStyle = TCustomButtonStyle::CommandLinks;
          })},
-        {"NoteOnAPushButton",
-         [](Designer& D) { D.SetText("CustomButtonsMemo", "Save|Keeps the changes"); },
-         &Designer::ButtonsProblem, MessageOf([](TTaskDialogDesign& d) { d.CustomButtons = {{u"Save", u"Keeps the changes"}}; })},
+        {"LinkMarkupWhileLinksAreOff",
+         [](Designer& D) {
+             D.SetChecked("OkBox", true);
+             D.SetText("ContentMemo", "See <a href=\"https://example.org/\">it</a>");
+         },
+         &Designer::TextsProblem,
+         MessageOf([](TTaskDialogDesign& d) {
+             d.CommonButtons = Ok;
+             d.Content = u"See <a href=\"https://example.org/\">it</a>";
+         })},
+        {"TimeoutOfTenDigits",
+         [](Designer& D) {
+             D.SetChecked("OkBox", true);
+             D.Choose("DefaultButtonCombo", 1);
+             D.SetText("TimeoutEdit", "9999999999");
+         },
+         &Designer::OptionsProblem, "The time-out is a whole number of seconds from 0 to 86400 (0 or blank: none)."},
         {"TimeoutWithoutDefaultButton",
          [](Designer& D) {
              D.SetChecked("OkBox", true);
@@ -323,4 +337,56 @@ TEST_F(DesignerTest, LinksShieldFooterExpansionCancellationAndRightToLeft)
     design.RightToLeft = true;
     EXPECT_EQ(d.Result(), "Button: Escape or the close box (IDCANCEL)");
     EXPECT_EQ(d.CopyCode(), PaneOf(BuildTaskDialogWin32Snippet(design)));
+}
+
+// A choice stays with its button when buttons come before it; blank lines
+// and a bar in a push button's text are read as typed; the result line is
+// cleared once the design changes.
+TEST_F(DesignerTest, ChoicesFollowTheirButtonsAndTheResultBelongsToTheDialogShown)
+{
+    Designer& d = Open();
+    d.SetText("TitleEdit", "Leaving");
+    d.SetText("CustomButtonsMemo", "Save\r\nQuit");
+    d.Choose("DefaultButtonCombo", 2);  // (the first), Save, Quit
+    d.SetText("RadioButtonsMemo", "Fast\r\nThorough");
+    d.Choose("DefaultRadioCombo", 2);  // (none), Fast, Thorough
+    d.SetText("CustomButtonsMemo", "Help\r\n\r\nSave\r\nYes | No\r\nQuit");
+    d.SetText("RadioButtonsMemo", "Quick\r\nFast\r\nThorough");
+    WaitFor("Quit to stay the default", [&] { return d.Chosen("DefaultButtonCombo") == 4; });
+    WaitFor("Thorough to stay chosen at first", [&] { return d.Chosen("DefaultRadioCombo") == 3; });
+    EXPECT_EQ(d.ButtonsProblem(), "");
+
+    d.Run(Win32Command);
+    PressKey(VK_RETURN);  // the default button
+    d.WaitForCode();
+    TTaskDialogDesign design;
+    design.WindowTitle = u"Leaving";
+    design.CustomButtons = {{u"Help", u""}, {u"Save", u""}, {u"Yes | No", u""}, {u"Quit", u""}};
+    design.DefaultButton = 103;
+    design.RadioButtons = {u"Quick", u"Fast", u"Thorough"};
+    design.DefaultRadioButton = 2;
+    EXPECT_EQ(d.Result(), "Button: Quit (ID_QUIT)\nRadio button: Thorough (IDR_THOROUGH)");
+    EXPECT_EQ(d.CopyCode(), PaneOf(BuildTaskDialogWin32Snippet(design)));
+
+    d.SetText("TitleEdit", "Leaving now");
+    WaitFor("the result of the earlier dialog to go", [&] { return d.Result().empty(); });
+}
+
+// A dialog taller than the screen is not left with its buttons out of reach:
+// it is closed at once, the designer says why and is usable again.
+TEST_F(DesignerTest, ADialogTallerThanTheScreenIsRefusedWithItsReason)
+{
+    Designer& d = Open();
+    d.SetChecked("OkBox", true);
+    std::string lines;
+    for (int i = 1; i <= 2000; ++i)
+        lines += "Line " + std::to_string(i) + "\r\n";
+    d.SetText("ContentMemo", lines);
+    const HWND box = d.Run(Win32Command);
+    const MessageBoxView view = ReadMessageBox(box);
+    EXPECT_TRUE(view.Text.starts_with("The dialog would be ")) << view.Text;
+    EXPECT_NE(view.Text.find("pixels tall, more than the "), std::string::npos) << view.Text;
+    PressBoxButton(view, IDOK);
+    WaitFor("the designer to be usable again", [&] { return IsWindowEnabled(d.Window()) != FALSE; });
+    EXPECT_EQ(WindowText(d.Control("CodeMemo")), "");
 }

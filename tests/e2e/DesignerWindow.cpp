@@ -23,10 +23,10 @@ const std::vector<DesignerControl>& DesignerControls()
         {"CancelBox", "TCheckBox", {10, 38}, 0, "Cancel", true},
         {"RetryBox", "TCheckBox", {74, 38}, 0, "Retry", true},
         {"CloseBox", "TCheckBox", {138, 38}, 0, "Close", true},
-        {"CustomButtonsMemo", "TMemo", {218, 90}, 'S', "Custom buttons (text|note)"},
+        {"CustomButtonsMemo", "TMemo", {218, 90}, 'S', "Custom buttons"},
         {"ButtonStyleCombo", "TComboBox", {218, 180}, 'H', "Shown as"},
         {"DefaultButtonCombo", "TComboBox", {218, 220}, 'D', "Default button"},
-        {"RadioButtonsMemo", "TMemo", {218, 260}, 'R', "Radio buttons, one per line"},
+        {"RadioButtonsMemo", "TMemo", {218, 260}, 'R', "Radio buttons"},
         {"DefaultRadioCombo", "TComboBox", {218, 324}, 'E', "Chosen at first"},
         {"ExpandedMemo", "TMemo", {428, 22}, 'X', "Expanded information"},
         {"ExpandedCaptionEdit", "TEdit", {428, 98}, 'A', "Caption while unfolded"},
@@ -36,7 +36,7 @@ const std::vector<DesignerControl>& DesignerControls()
         {"TimeoutEdit", "TEdit", {578, 212}, 'Y', "Closes by itself after (s)"},
         {"AllowCancellationBox", "TCheckBox", {428, 238}, 'Q', "Escape or the close box quits it"},
         {"RightToLeftBox", "TCheckBox", {428, 260}, 'G', "Right-to-left reading order"},
-        {"CodeMemo", "TMemo", {8, 394}, 0, nullptr},
+        {"CodeMemo", "TMemo", {8, 488}, 0, nullptr},
     };
     return controls;
 }

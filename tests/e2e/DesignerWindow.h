@@ -44,9 +44,9 @@ public:
     // A label's text: the problems said beside the controls, the result.
     std::string LabelText(POINT Place) const;
     std::string TextsProblem() const { return LabelText({8, 348}); }
-    std::string ButtonsProblem() const { return LabelText({218, 350}); }
+    std::string ButtonsProblem() const { return LabelText({218, 418}); }
     std::string OptionsProblem() const { return LabelText({428, 282}); }
-    std::string Result() const { return LabelText({428, 312}); }
+    std::string Result() const { return LabelText({428, 338}); }
 
     // Takes the focus to a control with Alt and its access key.
     void Reach(std::string_view Name);

@@ -8,6 +8,7 @@
 //   designer.bmp  the task dialog designer with an example composed
 //   taskdialog.bmp  its test display, the task dialog shown for real
 //   designercode.bmp  the designer afterwards: what came back, the Win32 code selected
+//   designerproblems.bmp  the designer with a rule broken beside each column
 // scripts/screenshots.sh turns them into PNG files.
 #include "DesignerWindow.h"
 
@@ -93,6 +94,17 @@ int main(int argc, char** argv)
                        [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
             designer.WaitForCode();
             SaveScreen(folder + "\\designercode.bmp");
+            // A rule broken beside each column, each said in full.
+            designer.SetText("CustomButtonsMemo", "");
+            designer.Choose("ButtonStyleCombo", 1);
+            designer.SetText("VerificationEdit", "");
+            designer.SetChecked("VerificationCheckedBox", true);
+            designer.SetText("TimeoutEdit", "9999999999");
+            WaitFor("the three problems to be said", [&] {
+                return !designer.TextsProblem().empty() && !designer.ButtonsProblem().empty() &&
+                       !designer.OptionsProblem().empty();
+            });
+            SaveScreen(folder + "\\designerproblems.bmp");
             designer.Close();
         }
         app.CloseWithAltF4();
