@@ -355,6 +355,9 @@ void TForm1::ShowCall(const TReadCall& Call)
         message.append(Call.Lines[i].begin(), Call.Lines[i].end());
     }
     Memo1->ReplaceText(message);
+    // The pane's code was of the box before: it goes, so that no code is
+    // shown (or copied) that the window does not compose.
+    Memo2->Lines()->Clear();
     ShowChoiceInMenu();
 }
 

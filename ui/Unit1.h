@@ -105,7 +105,7 @@ protected:
 private:
     TBoxIcon ChosenIcon() const;
     std::optional<TGridCell> ChosenCell() const;
-    // Sets the window to a call read back.
+    // Sets the window to a call read back and empties the output pane.
     void ShowCall(const TReadCall& Call);
     // Checks the menu items of the icon and the cell that are down.
     void ShowChoiceInMenu();
