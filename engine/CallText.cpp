@@ -9,44 +9,6 @@ void Refuse(std::string Message)
     throw TCannotRead{std::move(Message)};
 }
 
-namespace {
-
-void AppendUtf8(std::string& Out, char32_t C)
-{
-    if (C < 0x80) {
-        Out.push_back(static_cast<char>(C));
-    } else if (C < 0x800) {
-        Out.push_back(static_cast<char>(0xC0 | (C >> 6)));
-        Out.push_back(static_cast<char>(0x80 | (C & 0x3F)));
-    } else if (C < 0x10000) {
-        Out.push_back(static_cast<char>(0xE0 | (C >> 12)));
-        Out.push_back(static_cast<char>(0x80 | ((C >> 6) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | (C & 0x3F)));
-    } else {
-        Out.push_back(static_cast<char>(0xF0 | (C >> 18)));
-        Out.push_back(static_cast<char>(0x80 | ((C >> 12) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | ((C >> 6) & 0x3F)));
-        Out.push_back(static_cast<char>(0x80 | (C & 0x3F)));
-    }
-}
-
-}  // namespace
-
-std::string Utf8(TText Text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        const char16_t c = Text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 && Text[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (Text[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c);
-        }
-    }
-    return out;
-}
-
 std::string Quoted(TText Source)
 {
     constexpr std::size_t Shown = 40;

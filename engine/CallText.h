@@ -3,6 +3,8 @@
 // refusal's message.
 #pragma once
 
+#include "Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -79,7 +81,10 @@ inline bool SameWord(TText Text, std::string_view Word, bool IgnoreCase)
 }
 
 // UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
-std::string Utf8(TText Text);
+inline std::string Utf8(TText Text)
+{
+    return Unicode::Utf16ToUtf8(Text);
+}
 
 // Source text quoted in a message: on one line, every run of blanks and
 // control characters made one space, cut after 40 characters.

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Packs a built Promptwright.exe into the release zip, the same bytes every time.
 
-    pack-release.py EXE VERSION PLATFORM EPOCH OUTDIR
+    pack-release.py EXE GUIDE VERSION PLATFORM EPOCH OUTDIR
 
 writes OUTDIR/Promptwright-VERSION-PLATFORM.zip holding Promptwright.exe,
-README.txt (release/README.txt with its version filled in) and LICENSE.txt
+README.txt (GUIDE: release/README.txt as the build filled it in, with the
+version and the addresses, in the build's generated/README.txt) and LICENSE.txt
 (the LICENSE file), the two texts with CR LF line ends, and OUTDIR/SHA256SUMS
 naming the zip. The entries come in that fixed order, each with the time
 EPOCH (the commit's time, in seconds), fixed permissions and the same
@@ -34,10 +35,10 @@ def entry(name: str, epoch: int, mode: int) -> zipfile.ZipInfo:
     return info
 
 
-def main(exe: str, version: str, platform: str, epoch: str, outdir: str) -> None:
+def main(exe: str, guide: str, version: str, platform: str, epoch: str, outdir: str) -> None:
     out = pathlib.Path(outdir)
     out.mkdir(parents=True, exist_ok=True)
-    readme = (ROOT / "release" / "README.txt").read_text(encoding="ascii").replace("@VERSION@", version)
+    readme = pathlib.Path(guide).read_text(encoding="ascii")
     entries = [
         ("Promptwright.exe", pathlib.Path(exe).read_bytes(), 0o755),
         ("README.txt", crlf_text(readme), 0o644),
@@ -55,6 +56,6 @@ def main(exe: str, version: str, platform: str, epoch: str, outdir: str) -> None
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
     main(*sys.argv[1:])

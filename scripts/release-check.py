@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The file work of scripts/release-check.sh.
 
-    release-check.py contents ZIP SHA256SUMS PRODUCT VERSION
+    release-check.py contents ZIP SHA256SUMS PRODUCT VERSION CONTACT PROBLEMS
         The release zip read as files: exactly Promptwright.exe (the product,
         byte for byte), README.txt and LICENSE.txt in that order, the texts
-        ASCII with CR LF line ends, README.txt naming the version,
-        LICENSE.txt the LICENSE file; SHA256SUMS names the zip and its hash.
+        ASCII with CR LF line ends, README.txt naming the version, the
+        contact address CONTACT and where to report problems PROBLEMS (as the
+        build was set), no placeholder left unfilled, and every menu command
+        and key and every access key of the forms (ui/*.dfm); LICENSE.txt the
+        LICENSE file; SHA256SUMS names the zip and its hash.
     release-check.py unpack ZIP FOLDER
         Unpacks the zip as a user does, into FOLDER.
     release-check.py snapshot PREFIX OUT.json
@@ -62,7 +65,71 @@ def check_text(name: str, data: bytes) -> str:
     return text
 
 
-def contents(zip_path: str, sums: str, product: str, version: str) -> None:
+# A menu item's ShortCut in a form description: the virtual key in the low
+# byte, with these bits for the modifiers (the class library's scShift,
+# scCtrl, scAlt).
+SHORTCUT_MODIFIERS = [(0x4000, "Ctrl+"), (0x8000, "Alt+"), (0x2000, "Shift+")]
+
+
+def key_name(short_cut: int) -> str:
+    key = short_cut & 0xFF
+    if 0x70 <= key <= 0x87:
+        name = f"F{key - 0x6F}"
+    elif 0x30 <= key <= 0x39 or 0x41 <= key <= 0x5A:
+        name = chr(key)
+    else:
+        fail(f"a short cut of key 0x{key:02X}, which the guide check cannot name")
+    return "".join(word for bit, word in SHORTCUT_MODIFIERS if short_cut & bit) + name
+
+
+def spoken(caption: str) -> str:
+    """A caption as the guide writes it: without the access-key mark and a final colon."""
+    return re.sub(r"&(.)", r"\1", caption).rstrip(":")
+
+
+def described_objects(text: str) -> list:
+    """Each object of a form description, nested ones too: its class and its
+    own properties (name, value as written)."""
+    objects, open_ = [], []
+    for line in text.split("\n"):
+        word = line.strip()
+        if m := re.match(r"(?:object|inherited) \w+: (\w+)$", word):
+            open_.append((m.group(1), {}))
+        elif word == "end" and open_:
+            objects.append(open_.pop())
+        elif open_ and (m := re.match(r"(\w+(?:\.\w+)*) = (.*)$", word)):
+            open_[-1][1][m.group(1)] = m.group(2)
+    return objects
+
+
+def guide_misses(guide: str) -> list:
+    """What the guide does not name of the forms: each menu command with its
+    key, each access key (Alt and the letter) beside its caption."""
+    flat = re.sub(r"\s+", " ", guide)
+    missing = []
+    for form in sorted((ROOT / "ui").glob("*.dfm")):
+        for kind, properties in described_objects(form.read_text(encoding="ascii")):
+            caption = re.fullmatch(r"'((?:[^']|'')*)'", properties.get("Caption", ""))
+            if not caption or caption.group(1) in ("", "-"):
+                continue
+            raw = caption.group(1).replace("''", "'")
+            words = spoken(raw)
+            if kind == "TMenuItem":
+                if words not in flat:
+                    missing.append(f"the command {words!r} of {form.name}")
+                if "ShortCut" in properties:
+                    key = key_name(int(properties["ShortCut"]))
+                    if not re.search(re.escape(words) + r" +" + re.escape(key) + r"(?![\w+])", guide):
+                        missing.append(f"the key {key} beside {words!r} of {form.name}")
+            elif "&" in raw.replace("&&", ""):
+                letter = re.search(r"&([^&])", raw).group(1).upper()
+                # The caption up to its first bracket: the guide may leave out an example.
+                if not re.search(r"Alt\+" + letter + r" +" + re.escape(words.split(" (")[0]), guide):
+                    missing.append(f"Alt+{letter} beside {words!r} of {form.name}")
+    return missing
+
+
+def contents(zip_path: str, sums: str, product: str, version: str, contact: str, problems: str) -> None:
     name = f"Promptwright-{version}-win32.zip"
     if pathlib.Path(zip_path).name != name:
         fail(f"the zip is {pathlib.Path(zip_path).name}, not {name}")
@@ -82,10 +149,20 @@ def contents(zip_path: str, sums: str, product: str, version: str) -> None:
         readme = check_text("README.txt", archive.read("README.txt"))
         if f"Promptwright {version}\r\n" not in readme:
             fail(f"README.txt does not name the version {version}")
+        if left := re.findall(r"@[A-Z_]+@", readme):
+            fail(f"README.txt has placeholders the build did not fill in: {left}")
+        for what, address in (("the contact address", contact), ("where to report problems", problems)):
+            if not re.search(r"(?<![\w@.:/-])" + re.escape(address) + r"(?![\w@/-]|\.\w)", readme):
+                fail(f"README.txt does not give {what}, {address}")
+        if "Reporting a problem" not in readme or problems not in readme.split("Reporting a problem", 1)[1]:
+            fail(f"README.txt does not say to report problems to {problems}")
+        if misses := guide_misses(readme):
+            fail("README.txt does not name " + "; ".join(misses))
         licence = check_text("LICENSE.txt", archive.read("LICENSE.txt"))
         if licence.replace("\r\n", "\n") != (ROOT / "LICENSE").read_text(encoding="ascii"):
             fail("LICENSE.txt is not the LICENSE file")
-    print(f"{name}: {names}, the product, CR LF texts, version {version}, SHA-256 {digest}")
+    print(f"{name}: {names}, the product, CR LF texts, version {version}, contact {contact}, problems to {problems}, "
+          f"every command and key in the guide, SHA-256 {digest}")
 
 
 def unpack(zip_path: str, folder: str) -> None:
@@ -169,7 +246,7 @@ def compare(before_path: str, after_path: str) -> None:
 
 
 if __name__ == "__main__":
-    commands = {"contents": (contents, 4), "unpack": (unpack, 2), "snapshot": (snapshot, 2), "compare": (compare, 2)}
+    commands = {"contents": (contents, 6), "unpack": (unpack, 2), "snapshot": (snapshot, 2), "compare": (compare, 2)}
     if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) - 2 != commands[sys.argv[1]][1]:
         sys.exit(__doc__)
     commands[sys.argv[1]][0](*sys.argv[2:])

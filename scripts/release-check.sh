@@ -2,12 +2,14 @@
 # The release as a user meets it, after scripts/release.sh has made it:
 #  1. the zip read as files: its three entries in order, the product byte for
 #     byte (PE32, i386), the texts with CR LF, the version in its name, in
-#     README.txt and in SHA256SUMS;
+#     README.txt and in SHA256SUMS; README.txt giving the contact address and
+#     where to report problems as the build was set, and naming every command
+#     and key of the two windows' form descriptions;
 #  2. unpacked into a fresh Wine prefix, in "C:\Program Files (x86)\Prompt
 #     wright Ü", and started from there by the end-to-end driver
 #     (tests/release): the help box at the first activation, one command of
 #     each kind (F5, F8, reading a call back), the About box saying the
-#     project's version;
+#     project's version and the contact address;
 #  3. no trace: the prefix's files and registry after that use are as they
 #     were before it, apart from what Wine itself changes for every program
 #     (scripts/release-check.py names it).
@@ -21,15 +23,20 @@ cd "$root"
 check() { python3 "$root/scripts/release-check.py" "$@"; }
 
 bash scripts/release.sh
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win32/CMakeCache.txt)
+cached() { sed -n "s/^$1:[A-Z]*=//p" build/win32/CMakeCache.txt; }
+version=$(cached CMAKE_PROJECT_VERSION)
+contact=$(cached PROMPTWRIGHT_CONTACT_ADDRESS)
+problems=$(cached PROMPTWRIGHT_PROBLEMS_ADDRESS)
 echo "== the release as files"
-check contents "dist/Promptwright-$version-win32.zip" dist/SHA256SUMS build/win32/app/Promptwright.exe "$version"
+check contents "dist/Promptwright-$version-win32.zip" dist/SHA256SUMS build/win32/app/Promptwright.exe "$version" \
+    "$contact" "$problems"
 
 # shellcheck source=wine32.sh
 . "$root/scripts/wine32.sh"
 preset=$(runnable_windows_preset)
 bits=${preset#win}
-cmake --preset "$preset" >/dev/null
+# The same addresses as the product's.
+cmake --preset "$preset" -DPROMPTWRIGHT_CONTACT_ADDRESS="$contact" -DPROMPTWRIGHT_PROBLEMS_ADDRESS="$problems" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)" --target Promptwright e2e_release_tests
 work="$root/build/release-check"
 rm -rf "$work"
@@ -37,7 +44,7 @@ mkdir -p "$work"
 if [ "$preset" = win32 ]; then
     zip="dist/Promptwright-$version-win32.zip"
 else
-    python3 scripts/pack-release.py "build/$preset/app/Promptwright.exe" "$version" "$preset" \
+    python3 scripts/pack-release.py "build/$preset/app/Promptwright.exe" "build/$preset/generated/README.txt" "$version" "$preset" \
         "$(git log -1 --format=%ct)" "$work/zip" >/dev/null
     zip="$work/zip/Promptwright-$version-$preset.zip"
 fi
@@ -69,6 +76,7 @@ echo "== started from $folder"
 status=0
 (cd "$folder" &&
     PROMPTWRIGHT_RELEASED_EXE='C:\Program Files (x86)\Prompt wright Ü\Promptwright.exe' \
+        PROMPTWRIGHT_RELEASED_CONTACT="$contact" \
         "$root/scripts/wine-run" "$root/build/$preset/tests/release/e2e_release_tests.exe") || status=$?
 WINEPREFIX="$WINEPREFIX" "$wineserver" -w
 [ "$status" -eq 0 ] || { echo "the released program failed its use" >&2; exit "$status"; }

@@ -26,3 +26,17 @@ inline constexpr SpokenName SpokenNames[] = {
     {"SpeedButton17", "Yes, No, Cancel: default No"},
     {"SpeedButton12", "Yes, No, Cancel: default Cancel"},
 };
+
+// The name a screen reader speaks for each field of the main form: the
+// caption of the group box it is alone in, or the name the description
+// gives the code pane; never what the field holds.
+struct SpokenField {
+    const char* Field;  // its name in the form description
+    const char* Name;
+};
+
+inline constexpr SpokenField SpokenFields[] = {
+    {"Edit1", "Caption"},
+    {"Memo1", "Message"},
+    {"Memo2", "Code"},
+};

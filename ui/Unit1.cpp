@@ -355,6 +355,9 @@ void TForm1::ShowCall(const TReadCall& Call)
         message.append(Call.Lines[i].begin(), Call.Lines[i].end());
     }
     Memo1->ReplaceText(message);
+    // The pane's code was of the box before: it goes, so that no code is
+    // shown (or copied) that the window does not compose.
+    Memo2->Lines()->Clear();
     ShowChoiceInMenu();
 }
 
@@ -446,12 +449,15 @@ void TForm1::HelpMenuClick(TObject*)
     Application->MessageBox(HelpText, L"Help", MB_ICONINFORMATION);
 }
 
-std::string AboutText(const std::string& Version)
+std::string AboutText(const std::string& Version, std::string_view Contact, std::string_view Problems)
 {
-    return "Promptwright\nVersion " + Version + "\n\nContact: " + std::string(ContactAddress);
+    std::string text = "Promptwright\nVersion " + Version + "\n\nContact: " + std::string(Contact);
+    if (Problems != Contact)
+        text += "\nReport problems: " + std::string(Problems);
+    return text;
 }
 
 void TForm1::AboutClick(TObject*)
 {
-    Application->MessageBox(Utf8ToWide(AboutText(ProgramFileVersion())), L"About Promptwright", MB_ICONINFORMATION);
+    Application->MessageBox(Utf8ToWide(AboutText(ProgramFileVersion(), ContactAddress, ProblemsAddress)), L"About Promptwright", MB_ICONINFORMATION);
 }

@@ -278,6 +278,7 @@ object Form1: TForm1
     ReadOnly = True
     ScrollBars = ssBoth
     TabOrder = 5
+    AccessibleName = 'Code'
   end
   object Button2: TButton
     Left = 272

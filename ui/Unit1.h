@@ -105,7 +105,7 @@ protected:
 private:
     TBoxIcon ChosenIcon() const;
     std::optional<TGridCell> ChosenCell() const;
-    // Sets the window to a call read back.
+    // Sets the window to a call read back and empties the output pane.
     void ShowCall(const TReadCall& Call);
     // Checks the menu items of the icon and the cell that are down.
     void ShowChoiceInMenu();
@@ -137,9 +137,9 @@ std::vector<TLostCharacter> LostCharacters(std::initializer_list<std::wstring_vi
 std::wstring LostCharactersText(const std::vector<TLostCharacter>& Lost);
 inline constexpr std::size_t MaxListedLostCharacters = 20;
 
-// The text of the About box: the program's name, its version and the
-// contact address.
-std::string AboutText(const std::string& Version);
+// The text of the About box: the program's name, its version, the contact
+// address and, where it is another, where to report problems.
+std::string AboutText(const std::string& Version, std::string_view Contact, std::string_view Problems);
 
 // The window title kept as decimal codes, three digits to a character (a
 // code unit up to 255); a trailing incomplete group is ignored and a code of

@@ -114,9 +114,27 @@ void TMemoLines::Add(const std::wstring& S)
     memo_.AppendText(S + L"\r\n");
 }
 
+std::wstring TLabelledControl::AccessibleName() const
+{
+    if (!accessibleName_.empty())
+        return accessibleName_;
+    // A group box that holds one field is that field's label.
+    if (const auto* group = dynamic_cast<const TGroupBox*>(Parent()); group && group->Controls().size() == 1)
+        return SpokenCaption(group->Text());
+    return {};
+}
+
+void TLabelledControl::SetProperty(const TFormProperty& Property)
+{
+    if (Property.Name == "AccessibleName")
+        accessibleName_ = PropertyString(Property);
+    else
+        TWinControl::SetProperty(Property);
+}
+
 LRESULT TLabelledControl::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam)
 {
-    if (Msg == WM_GETOBJECT && !accessibleName_.empty())
+    if (Msg == WM_GETOBJECT && !AccessibleName().empty())
         if (const LRESULT object = accessible_.Answer(Handle(), WParam, LParam))
             return object;
     if (Msg == WM_NCDESTROY)
@@ -225,7 +243,7 @@ void TCustomEdit::SetProperty(const TFormProperty& Property)
     else if (Property.Name == "Text")
         SetText(PropertyString(Property));
     else
-        TWinControl::SetProperty(Property);
+        TLabelledControl::SetProperty(Property);
 }
 
 void TCustomEdit::ReplaceText(std::wstring_view Text)
@@ -567,7 +585,7 @@ void TComboBox::SetProperty(const TFormProperty& Property)
         if (PropertyIdentifier(Property) != "csDropDownList")
             BadPropertyValue(Property, "only csDropDownList is known");
     } else
-        TWinControl::SetProperty(Property);
+        TLabelledControl::SetProperty(Property);
 }
 
 void TComboBox::SetEvent(const std::string& Name, TNotifyEvent Handler)

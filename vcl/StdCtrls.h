@@ -50,15 +50,18 @@ private:
     TMemo& memo_;
 };
 
-// A control that a label names (the label's FocusControl): screen readers
-// speak the label's caption, without its access-key mark and final colon, as
-// the control's name; everything else comes from the system's object for the
-// window. A control that no label names answers as the system does.
+// A field that screen readers know by a name, not by what it holds: the
+// caption of the label that names it (the label's FocusControl), without its
+// access-key mark and final colon, or the AccessibleName of its description;
+// else the caption of the group box it is alone in. Everything else comes
+// from the system's object for the window. A field with no name answers as
+// the system does (which under Wine names it by its text).
 class TLabelledControl : public TWinControl, public TAccessibleControl {
 public:
     using TWinControl::TWinControl;
     void SetAccessibleName(std::wstring Name) { accessibleName_ = std::move(Name); }
-    std::wstring AccessibleName() const override { return accessibleName_; }
+    std::wstring AccessibleName() const override;
+    void SetProperty(const TFormProperty& Property) override;
     std::optional<long> AccessibleRole() const override { return std::nullopt; }
     std::optional<long> AccessibleState() const override { return std::nullopt; }
     std::optional<std::wstring> AccessibleDefaultAction() const override { return std::nullopt; }

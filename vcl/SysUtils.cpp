@@ -1,5 +1,7 @@
 #include "SysUtils.h"
 
+#include "Utf8.h"
+
 #include <utility>
 
 namespace {
@@ -64,29 +66,5 @@ std::wstring Utf8ToWide(std::string_view Text)
 
 std::string WideToUtf8(std::wstring_view Text)
 {
-    std::string utf8;
-    utf8.reserve(Text.size());
-    for (std::size_t at = 0; at < Text.size(); ++at) {
-        char32_t code = static_cast<char16_t>(Text[at]);
-        if (code >= 0xD800 && code < 0xDC00 && at + 1 < Text.size() && Text[at + 1] >= 0xDC00 && Text[at + 1] < 0xE000)
-            code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<char16_t>(Text[++at]) - 0xDC00);
-        else if (code >= 0xD800 && code < 0xE000)
-            code = 0xFFFD;  // a surrogate alone
-        if (code < 0x80) {
-            utf8.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            utf8.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            utf8.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            utf8.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            utf8.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            utf8.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return utf8;
+    return Unicode::Utf16ToUtf8(Text);
 }

@@ -1,6 +1,6 @@
 // What a screen reader in another process reads from the running program's
-// speed buttons (Active Accessibility across processes), and the tips the
-// buttons show when the pointer rests on them.
+// speed buttons and fields (Active Accessibility across processes), and the
+// tips the buttons show when the pointer rests on them.
 #include "AccessibleClient.h"
 #include "PromptwrightTest.h"
 #include "SpokenNames.h"
@@ -27,16 +27,16 @@ const GridCellPlace* FindCell(std::string_view Button)
     return found == Grid.end() ? nullptr : &*found;
 }
 
-// A speed button as a screen reader in this process reads it.
+// A speed button or a field as a screen reader in this process reads it.
 struct Reading {
     std::string Name;
     long Role = 0;
     long State = 0;
 };
 
-class AccessibleButton {
+class AccessibleControl {
 public:
-    explicit AccessibleButton(HWND Window)
+    explicit AccessibleControl(HWND Window)
     {
         const HRESULT result = AccessibleObjectFromWindow(Window, OBJID_CLIENT, __uuidof(IAccessible),
                                                           reinterpret_cast<void**>(&object_));
@@ -44,9 +44,9 @@ public:
             throw DriverError("AccessibleObjectFromWindow failed for " + Describe(Window) + ": " +
                               std::to_string(result));
     }
-    ~AccessibleButton() { object_->Release(); }
-    AccessibleButton(const AccessibleButton&) = delete;
-    AccessibleButton& operator=(const AccessibleButton&) = delete;
+    ~AccessibleControl() { object_->Release(); }
+    AccessibleControl(const AccessibleControl&) = delete;
+    AccessibleControl& operator=(const AccessibleControl&) = delete;
 
     Reading Read() const
     {
@@ -91,7 +91,7 @@ protected:
         for (const SpokenName& spoken : SpokenNames) {
             SCOPED_TRACE(spoken.Button);
             HWND window = Button(spoken.Button);
-            const Reading reading = AccessibleButton(window).Read();
+            const Reading reading = AccessibleControl(window).Read();
             EXPECT_EQ(reading.Name, spoken.Name);
             EXPECT_EQ(reading.Role, ROLE_SYSTEM_PUSHBUTTON);
             const bool pressed =
@@ -117,7 +117,7 @@ TEST_F(Accessibility, EverySpeedButtonReadsAsANamedPushButtonBeforeAndAfterAChoi
 
 TEST_F(Accessibility, DefaultActionFromAnotherProcessMakesTheChoice)
 {
-    AccessibleButton cell(Button("SpeedButton9"));
+    AccessibleControl cell(Button("SpeedButton9"));
     cell.DoDefaultAction();
     EXPECT_TRUE(Promptwright::IsDown(Button("SpeedButton9")));
     EXPECT_FALSE(Promptwright::IsDown(Button("SpeedButton5")));
@@ -126,6 +126,23 @@ TEST_F(Accessibility, DefaultActionFromAnotherProcessMakesTheChoice)
     const MessageBoxView box = app->OpenTestDisplay(Command::Cpp);
     EXPECT_EQ(box.ButtonIds(), (std::vector<int>{IDABORT, IDRETRY, IDIGNORE}));
     app->FinishCommand(box, IDABORT, Command::Cpp);
+}
+
+TEST_F(Accessibility, FieldsAreNamedByTheirGroupsNotByWhatTheyHold)
+{
+    const auto field = [&](std::string_view Name) {
+        return Name == "Edit1" ? app->Edit1() : Name == "Memo1" ? app->Memo1() : app->Memo2();
+    };
+    const auto expectNames = [&] {
+        for (const SpokenField& spoken : SpokenFields)
+            EXPECT_EQ(AccessibleControl(field(spoken.Field)).Read().Name, spoken.Name) << spoken.Field;
+    };
+    expectNames();  // "My title", the three lines and an empty pane
+    ReplaceEditText(app->Edit1(), "Report.txt");
+    ReplaceEditText(app->Memo1(), "Save the changes?");
+    app->RunCommand(Command::Cpp);
+    ASSERT_NE(WindowText(app->Memo2()), "");
+    expectNames();
 }
 
 TEST_F(Accessibility, PointerRestingOnASpeedButtonShowsItsNameAsATip)

@@ -300,12 +300,15 @@ class ReadBack : public PromptwrightTestWithParam<ReadBackCase> {};
 
 }  // namespace
 
-TEST_P(ReadBack, SetsTheSpeedButtonsTheCaptionAndTheMessage)
+TEST_P(ReadBack, SetsTheSpeedButtonsTheCaptionAndTheMessageAndEmptiesThePane)
 {
     const ReadBackCase& c = GetParam();
     app = Promptwright::StartReady();
     app->ChooseIcon(IconFor(StartIcon));
     app->ChooseCell(&CellFor(StartCell));
+    // The pane holds the code of the box before the call.
+    app->RunCommand(Command::Cpp);
+    ASSERT_GT(TextLength(app->Memo2()), 0u);
     SetClipboardUnicode(L"// copied from the code\r\n" + c.Clipboard + L"\r\n");
 
     ReadCallBack(*app, c.How);
@@ -318,6 +321,7 @@ TEST_P(ReadBack, SetsTheSpeedButtonsTheCaptionAndTheMessage)
         EXPECT_EQ(note.Text.find('\n'), std::string::npos) << "one line: " << note.Text;
         // The window is set before the note comes.
         EXPECT_EQ(WindowText(app->Edit1()), Narrow(c.Caption));
+        EXPECT_EQ(WindowText(app->Memo2()), "");
         PressBoxButton(note, IDOK);
     }
     const IconButtonPlace& icon = IconFor(c.Icon);
@@ -330,6 +334,9 @@ TEST_P(ReadBack, SetsTheSpeedButtonsTheCaptionAndTheMessage)
     app->ExpectNoBoxAndUsable();
     EXPECT_EQ(CopyUnicodeText(app->Edit1()), c.Caption);
     EXPECT_EQ(CopyUnicodeText(app->Memo1()), c.Message);
+    // The earlier box's code is gone: the pane shows no code that the window
+    // does not compose, until a command writes this box's.
+    EXPECT_EQ(WindowText(app->Memo2()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, ReadBack, testing::ValuesIn(ReadBackCases),

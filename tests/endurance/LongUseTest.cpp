@@ -2,7 +2,9 @@
 // Delphi in turn, with the icon, the grid cell, the message and the caption
 // changed now and then, every command checked. The program must hold steady:
 // as many windows after 1,000 commands as once every control has been used,
-// no GDI objects kept, and its resident memory grown by no more than a bound.
+// no GDI objects kept (up to then, only what Wine keeps for each speed button
+// that first draws itself), and its resident memory grown by no more than a
+// bound.
 //
 // The run uses PromptwrightGdiProbe.exe, the program's own start-up with a
 // GDI probe beside the form (GdiProbeMain.cpp), because Wine 8 reports no GDI
@@ -14,6 +16,8 @@
 #include "PromptwrightTest.h"
 
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <string>
 
 using namespace e2e;
@@ -77,6 +81,40 @@ std::string PastedMessage(int Round)
     case 2: return std::string(2000, static_cast<char>('a' + Round % 26)) + "\r\n" + std::string(2000, 'z') + " " + n;
     default: return "";
     }
+}
+
+// Every 10th command chooses the next icon and grid cell, round robin (the
+// 14th cell: none down); these are the icon and cell down after the choice
+// of that round. The window opens with the first of each down.
+std::size_t IconOfRound(int Round) { return static_cast<std::size_t>(Round) % IconRow.size(); }
+std::optional<std::size_t> CellOfRound(int Round)
+{
+    const auto cell = static_cast<std::size_t>(Round) % (Grid.size() + 1);
+    return cell == Grid.size() ? std::nullopt : std::optional(cell);
+}
+
+// How many speed buttons have drawn themselves after Commands commands: the
+// group boxes and speed buttons are drawn with the form, and a speed button
+// first draws itself when it goes down (clicked) or up (another of its row
+// clicked).
+int SpeedButtonsDrawnBy(int Commands)
+{
+    std::set<std::pair<char, std::size_t>> drawn;
+    std::size_t icon = 0;
+    std::optional<std::size_t> cell = 0;
+    for (int round = 1; round <= Commands / 10; ++round) {
+        if (IconOfRound(round) != icon) {
+            drawn.insert({'i', icon});
+            drawn.insert({'i', icon = IconOfRound(round)});
+        }
+        if (CellOfRound(round) != cell) {
+            if (cell)
+                drawn.insert({'c', *cell});
+            if ((cell = CellOfRound(round)))
+                drawn.insert({'c', *cell});
+        }
+    }
+    return static_cast<int>(drawn.size());
 }
 
 class LongUse : public PromptwrightTest {
@@ -164,8 +202,21 @@ TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
     // (+51 by the 250th command, then flat) though the program then holds
     // fewer GDI objects than when every window drew itself at start.
     const int FirstMeasure = 10 * static_cast<int>(std::max(Grid.size() + 1, IconRow.size()));
-    constexpr int EarlyMeasure = 10;  // for the log: the course from the start
     constexpr int GdiTolerance = 16;
+    // From the 10th command to the first measure the probe may rise by what
+    // Wine keeps for each speed button that first draws itself in that
+    // stretch (about three each: 13 buttons, +39), and by what the fields'
+    // first typed character and first pastes cost once (seen: 6 at the first
+    // character typed into the message, 6 at its first paste, 8 to 14 at the
+    // caption's first paste; in all +55 from the 10th command to the 140th,
+    // win32 and win64 under Wine 8). A leak of one object at the first use of
+    // each control, or of one every few commands, goes over it.
+    constexpr int EarlyMeasure = 10;
+    constexpr int GdiKeptPerSpeedButtonDrawn = 3;
+    constexpr int GdiFirstUseOfTheFields = 24;
+    const int GdiEarlyAllowance =
+        GdiKeptPerSpeedButtonDrawn * (SpeedButtonsDrawnBy(FirstMeasure) - SpeedButtonsDrawnBy(EarlyMeasure)) +
+        GdiFirstUseOfTheFields;
     // Measured here (Wine 8, 64-bit build, 2 shared CPUs): VmRSS 22.1 MB
     // after 10 commands; later samples 22.4 to 23.6 MB, VmHWM up to 24.8 MB
     // (a test display wider than the screen holds a window surface of a few
@@ -182,6 +233,7 @@ TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
     const auto started = std::chrono::steady_clock::now();
 
     Composition now;
+    Snapshot early;
     Snapshot first;
     Snapshot last;
     for (int n = 1; n <= CommandCount; ++n) {
@@ -190,9 +242,9 @@ TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
         // 14th cell: none down).
         if (n % 10 == 0) {
             const int round = n / 10;
-            now.Icon = &IconRow[static_cast<std::size_t>(round) % IconRow.size()];
-            const auto cell = static_cast<std::size_t>(round) % (Grid.size() + 1);
-            now.Cell = cell == Grid.size() ? nullptr : &Grid[cell];
+            now.Icon = &IconRow[IconOfRound(round)];
+            const std::optional<std::size_t> cell = CellOfRound(round);
+            now.Cell = cell ? &Grid[*cell] : nullptr;
             app->ChooseIcon(*now.Icon);
             app->ChooseCell(now.Cell);
         }
@@ -217,14 +269,17 @@ TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
         const bool withIcon = n % 10 == 0 || n % 10 == 1 || n % 5 == 0;
         ASSERT_NO_FATAL_FAILURE(RunByKeyboard(n % 2 == 1 ? Command::Cpp : Command::Delphi, now, withIcon));
 
-        if (n == FirstMeasure)
+        if (n == EarlyMeasure)
+            early = Measure(n, processId, probe, linuxPid);
+        else if (n == FirstMeasure)
             first = Measure(n, processId, probe, linuxPid);
-        else if (n == EarlyMeasure || (n % 250 == 0 && n != CommandCount))
+        else if (n % 250 == 0 && n != CommandCount)
             Measure(n, processId, probe, linuxPid);  // the course, for the log
     }
     last = Measure(CommandCount, processId, probe, linuxPid);
     std::printf("%d commands in %.1f s\n", CommandCount, MillisecondsSince(started) / 1000.0);
 
+    Record("gdi_probe_after_10", early.GdiFigure);
     Record("first_measure_after", FirstMeasure);
     Record("windows_after_first", first.Windows.Total);
     Record("windows_after_1000", last.Windows.Total);
@@ -235,6 +290,14 @@ TEST_F(LongUse, AThousandCommandsKeepWindowsGdiObjectsAndMemorySteady)
     Record("vmhwm_kb_after_first", first.Memory.HwmKb);
     Record("vmhwm_kb_after_1000", last.Memory.HwmKb);
 
+    std::printf("growth from %d to %d commands: %d windows, GDI probe %+ld (allowed %+d), VmRSS %+lld kB\n",
+                EarlyMeasure, FirstMeasure, first.Windows.Total - early.Windows.Total,
+                first.GdiFigure - early.GdiFigure, GdiEarlyAllowance, first.Memory.RssKb - early.Memory.RssKb);
+    EXPECT_EQ(first.Windows.Total, early.Windows.Total)
+        << "after " << EarlyMeasure << ": " << early.Windows.Describe() << "\nafter " << FirstMeasure << ": "
+        << first.Windows.Describe();
+    EXPECT_LE(first.GdiFigure - early.GdiFigure, GdiEarlyAllowance)
+        << "GDI objects kept beyond Wine's own for the speed buttons that first drew themselves";
     EXPECT_EQ(last.Windows.Total, first.Windows.Total)
         << "after " << FirstMeasure << ": " << first.Windows.Describe() << "\nafter 1000: " << last.Windows.Describe();
     EXPECT_LE(last.GdiFigure - first.GdiFigure, GdiTolerance) << "GDI objects kept by the program";

@@ -69,6 +69,8 @@ public:
     bool IsPe32Plus() const { return pe32Plus_; }
     std::uint16_t Machine() const { return machine_; }
     std::uint16_t Subsystem() const { return subsystem_; }
+    // The whole file.
+    std::span<const std::uint8_t> FileBytes() const { return bytes_; }
 
     // The DLLs named by the import directory, as written in the file.
     std::vector<std::string> ImportedDlls() const;

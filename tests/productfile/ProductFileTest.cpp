@@ -2,7 +2,8 @@
 // which no machine here can run, and the 64-bit build of the same sources.
 // Each is checked for what Windows needs of it before it runs a line: the
 // format and machine, a GUI program, only Windows' own DLLs, the version
-// block, the French MAINICON, and the form description the form is read from.
+// block, the French MAINICON, the form description the form is read from,
+// and the addresses the build was set to give.
 //
 // Each check is also shown to fail on a copy of the product with one fault
 // put in, so that a check that passes means something.
@@ -229,6 +230,20 @@ AssertionResult HasTheProjectsVersion(const PeImage& Image)
     return AssertionSuccess();
 }
 
+// The contact address (of every snippet and the About box) and where to
+// report problems, as the build was set (the top CMakeLists.txt): each a
+// whole text of the program, ended by its NUL.
+AssertionResult HoldsTheAddresses(const PeImage& Image)
+{
+    for (const std::string_view address : {PROMPTWRIGHT_CONTACT_ADDRESS, PROMPTWRIGHT_PROBLEMS_ADDRESS}) {
+        const std::span<const std::uint8_t> file = Image.FileBytes();
+        const std::string whole = std::string(1, '\0') + std::string(address) + std::string(1, '\0');
+        if (std::search(file.begin(), file.end(), whole.begin(), whole.end()) == file.end())
+            return AssertionFailure() << "the program does not hold the address " << address;
+    }
+    return AssertionSuccess();
+}
+
 Bytes IconFileBytes() { return ReadWholeFile(PROMPTWRIGHT_ICO); }
 Bytes ManifestFileBytes() { return ReadWholeFile(PROMPTWRIGHT_MANIFEST); }
 
@@ -245,6 +260,7 @@ const Check ProjectVersion = HasTheProjectsVersion;
 const Check MainIcon = [](const PeImage& I) { return HasTheFrenchMainIcon(I, IconFileBytes()); };
 const Check Form = HasTheFormDescription;
 const Check Manifest = [](const PeImage& I) { return HasTheManifest(I, ManifestFileBytes()); };
+const Check Addresses = HoldsTheAddresses;
 
 // Runs a check on a file's bytes; a file that cannot be read fails it with
 // the reason.
@@ -296,6 +312,8 @@ TEST_P(ProductFile, CarriesTheFrenchMainIconOfTheIconFile) { EXPECT_TRUE(Passes(
 TEST_P(ProductFile, CarriesAFormDescriptionTheFormReaderReads) { EXPECT_TRUE(Passes(Form)); }
 
 TEST_P(ProductFile, CarriesTheApplicationManifest) { EXPECT_TRUE(Passes(Manifest)); }
+
+TEST_P(ProductFile, HoldsTheAddressesTheBuildWasSetTo) { EXPECT_TRUE(Passes(Addresses)); }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ProductFile, testing::Values(Win32Build, Win64Build),
                          [](const testing::TestParamInfo<Build>& Info) { return std::string(Info.param.Name); });
@@ -425,6 +443,13 @@ const Fault Faults[] = {
      Form, "not Form1: TForm1"},
     {"ManifestOfSystemDpi", [](Bytes& F) { Replace(F, Ascii("PerMonitorV2"), Ascii("SystemAware0")); }, Manifest,
      "differs"},
+    {"ContactAddressOfAnother",
+     [](Bytes& F) {
+         std::string other = PROMPTWRIGHT_CONTACT_ADDRESS;
+         other.back() = other.back() == 'x' ? 'y' : 'x';
+         Replace(F, Ascii(PROMPTWRIGHT_CONTACT_ADDRESS), Ascii(other));
+     },
+     Addresses, PROMPTWRIGHT_CONTACT_ADDRESS},
     {"FormUnreadable",
      [](Bytes& F) { Replace(F, Ascii("object Button1: TButton"), Ascii("objekt Button1: TButton")); }, Form,
      "cannot read TFORM1"},

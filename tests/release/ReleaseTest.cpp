@@ -3,7 +3,9 @@
 // PROMPTWRIGHT_RELEASED_EXE, a folder whose name has spaces and a letter
 // beyond ASCII) and started from there. Its first activation, one command of
 // each kind (a single-byte form, a Unicode form, reading a call back) and the
-// About box, which must say the project's version.
+// About box, which must say the project's version and the contact address
+// the release was built with (PROMPTWRIGHT_RELEASED_CONTACT, from the build's
+// settings).
 #include "MenuReader.h"
 #include "PromptwrightTest.h"
 
@@ -22,6 +24,14 @@ std::string ReleasedProgram()
     if (path == nullptr || *path == '\0')
         throw DriverError("PROMPTWRIGHT_RELEASED_EXE names no program: run scripts/release-check.sh");
     return path;
+}
+
+std::string ReleasedContact()
+{
+    const char* contact = std::getenv("PROMPTWRIGHT_RELEASED_CONTACT");
+    if (contact == nullptr || *contact == '\0')
+        throw DriverError("PROMPTWRIGHT_RELEASED_CONTACT names no address: run scripts/release-check.sh");
+    return contact;
 }
 
 // The request of the Unicode commands for the window's texts and choices.
@@ -83,7 +93,7 @@ TEST_F(Released, GivesOneCommandOfEachKind)
     app->ExpectNoBoxAndUsable();
 }
 
-TEST_F(Released, AboutSaysTheProjectsVersion)
+TEST_F(Released, AboutSaysTheProjectsVersionAndTheContactAddress)
 {
     app = Promptwright::StartReady(std::string{}, ReleasedProgram());
     // Help, then About by its letter.
@@ -98,6 +108,11 @@ TEST_F(Released, AboutSaysTheProjectsVersion)
     EXPECT_EQ(about.Caption, "About Promptwright");
     const std::string version = std::string(PROMPTWRIGHT_PROJECT_VERSION) + ".0";
     EXPECT_NE(about.Text.find("Version " + version + "\n"), std::string::npos) << about.Text;
+    const std::string contact = "\nContact: " + ReleasedContact();
+    const std::size_t at = about.Text.find(contact);
+    EXPECT_TRUE(at != std::string::npos &&
+                (at + contact.size() == about.Text.size() || about.Text[at + contact.size()] == '\n'))
+        << about.Text;
     CloseBoxWithKey(about, VK_RETURN);
     WaitFor("the window to be enabled again", [&] { return IsWindowEnabled(app->Form()); });
 }

@@ -1,6 +1,7 @@
-// What a screen reader reads from the speed buttons, inside the process that
-// makes them: each answers WM_GETOBJECT with an IAccessible of its own (a
-// named push button, pressed while down), and shows its name as a tooltip.
+// What a screen reader reads from the speed buttons and the fields, inside
+// the process that makes them: each speed button answers WM_GETOBJECT with
+// an IAccessible of its own (a named push button, pressed while down), and
+// shows its name as a tooltip; each field is named by its group.
 #include "AccessibleClient.h"
 #include "Form1Fixture.h"
 #include "SpokenNames.h"
@@ -272,6 +273,123 @@ TEST_F(Accessibility, EachSpeedButtonShowsItsNameAsATipOfTheFormsOneTooltip)
     EXPECT_EQ(SendMessageA(toolTips[0], TTM_GETTOOLCOUNT, 0, 0), 17);
     for (const SpokenName& spoken : SpokenNames)
         EXPECT_EQ(ToolText(toolTips[0], Button(spoken.Button)->Handle()), spoken.Name) << spoken.Button;
+}
+
+TEST_F(Accessibility, FieldsAreNamedByTheirGroupsNotByWhatTheyHold)
+{
+    form->Edit1->ReplaceText(L"Report.txt");
+    form->Memo1->ReplaceText(L"Save the changes?\r\nCaption");
+    form->Memo2->ReplaceText(L"int Me = Application->MessageBox(\"Save the changes?\",\"Report.txt\",0);\r\n");
+    for (const SpokenField& spoken : SpokenFields) {
+        SCOPED_TRACE(spoken.Field);
+        const Reading reading = ReadWindow(dynamic_cast<TWinControl*>(form->FindComponent(spoken.Field))->Handle());
+        ASSERT_EQ(reading.Result, S_OK);
+        EXPECT_EQ(reading.Name, spoken.Name);
+    }
+}
+
+// A group box names the one field it holds; a label's name or the
+// description's comes before it, and a group of several names none.
+TEST(AccessibleName, OfAFieldIsItsLabelItsOwnOrItsGroupsWhenAloneInIt)
+{
+    ComScope com;
+    Application->Initialize();
+    auto* form = new TTestForm(Application);
+    form->ReadDescription(R"(object NamesForm: TTestForm
+  ClientWidth = 400
+  ClientHeight = 200
+  object Alone: TGroupBox
+    Left = 8
+    Top = 8
+    Width = 180
+    Height = 50
+    Caption = '&Caption'
+    object AloneEdit: TEdit
+      Left = 8
+      Top = 20
+      Width = 160
+      Height = 21
+      Text = 'My title'
+    end
+  end
+  object Labelled: TGroupBox
+    Left = 200
+    Top = 8
+    Width = 180
+    Height = 50
+    Caption = 'Group'
+    object FieldLabel: TLabel
+      Left = 8
+      Top = 20
+      Width = 40
+      Height = 13
+      Caption = '&Title:'
+      FocusControl = LabelledEdit
+    end
+    object LabelledEdit: TEdit
+      Left = 50
+      Top = 20
+      Width = 120
+      Height = 21
+      Text = 'Editor'
+    end
+  end
+  object Two: TGroupBox
+    Left = 8
+    Top = 70
+    Width = 380
+    Height = 50
+    Caption = 'Two'
+    object FirstEdit: TEdit
+      Left = 8
+      Top = 20
+      Width = 160
+      Height = 21
+      Text = 'first'
+    end
+    object SecondEdit: TEdit
+      Left = 200
+      Top = 20
+      Width = 160
+      Height = 21
+      Text = 'second'
+    end
+  end
+  object Named: TGroupBox
+    Left = 8
+    Top = 130
+    Width = 380
+    Height = 50
+    Caption = 'Group'
+    object NamedMemo: TMemo
+      Left = 8
+      Top = 20
+      Width = 360
+      Height = 21
+      AccessibleName = 'Code'
+    end
+  end
+end
+)");
+    struct Case {
+        const char* Field;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {"AloneEdit", "Caption"},
+        {"LabelledEdit", "Title"},
+        {"NamedMemo", "Code"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadWindow(dynamic_cast<TWinControl*>(form->FindComponent(c.Field))->Handle()).Name, c.Name)
+            << c.Field;
+    // Two in one group: the group names neither, and the system's object
+    // answers as for any edit.
+    for (const char* field : {"FirstEdit", "SecondEdit"}) {
+        HWND window = dynamic_cast<TWinControl*>(form->FindComponent(field))->Handle();
+        EXPECT_EQ(SendMessageW(window, WM_GETOBJECT, 0, OBJID_CLIENT), 0) << field;
+    }
+    delete form;
 }
 
 TEST(AccessibleName, IsTheCaptionWhenTheDescriptionGivesNone)

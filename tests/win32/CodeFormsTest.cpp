@@ -365,7 +365,7 @@ TEST_P(ReadBack, SetsTheButtonsTheCaptionAndTheMessage)
 {
     const TReadBackCase& c = GetParam();
     SetClipboardText(L"// pasted from another program\r\n" + c.Clipboard + L"\r\n");
-    const std::wstring pane = form->Memo2->Text();
+    form->Memo2->ReplaceText(L"int Me = Application->MessageBox(\"earlier\",\"box\",52);\r\n");
     const std::vector<TSeenBox> boxes = Run(&TForm1::ReadCallClick);
 
     EXPECT_EQ(Down(IconRow()), std::vector{form->*c.IconDown});
@@ -375,7 +375,8 @@ TEST_P(ReadBack, SetsTheButtonsTheCaptionAndTheMessage)
     EXPECT_TRUE((form->*c.CellItem)->Checked());
     EXPECT_EQ(form->Edit1->Text(), c.Caption);
     EXPECT_EQ(form->Memo1->Text(), c.Message);
-    EXPECT_EQ(form->Memo2->Text(), pane);
+    // The earlier box's code is gone with the earlier box.
+    EXPECT_EQ(form->Memo2->Text(), L"");
     if (c.Note) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Caption, Application->Title());
@@ -499,8 +500,9 @@ TEST_F(CodeFormsTest, EverySnippetReadsBackIntoTheWindowThatMadeIt)
         form->Memo1->ReplaceText(codeForm.Message);
         form->Edit1->ReplaceText(codeForm.Caption);
         Run(codeForm.Handler);
-        const TWindowState made = State();
+        TWindowState made = State();
         SetClipboardText(form->Memo2->Text());
+        made.Pane.clear();  // read back, the window holds no code until a command
 
         form->SpeedButton1->SetDown(true);
         form->SpeedButton12->SetDown(true);

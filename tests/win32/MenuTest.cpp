@@ -327,10 +327,13 @@ TEST_F(Form1Menus, NoCellRaisesTheCellAndAClickOnTheDownCellChecksNoCell)
     ExpectAgreement(*form);
 }
 
-TEST(About, NamesTheProgramItsVersionAndTheContactAddress)
+TEST(About, NamesTheProgramItsVersionTheContactAddressAndWhereToReportProblems)
 {
     EXPECT_EQ(ProgramFileVersion(), "1.0.0.0");
-    EXPECT_EQ(AboutText("1.2.3.4"), "Promptwright\nVersion 1.2.3.4\n\nContact: promptwright@example.org");
+    EXPECT_EQ(AboutText("1.2.3.4", "promptwright@example.org", "promptwright@example.org"),
+              "Promptwright\nVersion 1.2.3.4\n\nContact: promptwright@example.org");
+    EXPECT_EQ(AboutText("1.2.3.4", "team@example.org", "https://example.org/issues"),
+              "Promptwright\nVersion 1.2.3.4\n\nContact: team@example.org\nReport problems: https://example.org/issues");
 }
 
 // The busy pointer --------------------------------------------------------
