@@ -592,11 +592,10 @@ struct TRetryCounts {
     }
 };
 
-TRetryCounts& Retries()
-{
-    static TRetryCounts retries;
-    return retries;
-}
+// Made with the program, so that a run with no retry says so too.
+TRetryCounts retries;
+
+TRetryCounts& Retries() { return retries; }
 
 constexpr const char* LostClick = "a click lost to a late X crossing event";
 constexpr const char* LostKey = "a key lost while Wine's X input is busy";
