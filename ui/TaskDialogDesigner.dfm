@@ -343,7 +343,7 @@ object TaskDialogDesigner: TTaskDialogDesigner
     Left = 218
     Top = 350
     Width = 200
-    Height = 66
+    Height = 67
     Caption = 'One a line, blank lines skipped; command links: text|note (|| is one |). In these and the check box, & marks the access key (&& shows &).'
     ShowAccelChar = False
   end

@@ -229,6 +229,21 @@ CaptionDrawn DrawCaption(const std::wstring& Text, int FontHeight, bool Bold)
     return drawn;
 }
 
+// The height of the text with its words wrapped at Width, as a static
+// control draws it.
+int WrappedHeight(const std::wstring& Text, int FontHeight, bool Bold, int Width)
+{
+    const TMemoryDc memory(CreateCompatibleDC(nullptr));
+    const TFontHandle font(CreateFontA(FontHeight, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                       DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif"));
+    const TSelectObject selectFont(memory.get(), font.get());
+    RECT rect{0, 0, Width, 0};
+    DrawTextW(memory.get(), Text.c_str(), static_cast<int>(Text.size()), &rect,
+              DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
+    return rect.bottom - rect.top;
+}
+
 TEST_F(AtResolution, EveryCaptionFitsItsControlInTheScaledFont)
 {
     int captions = 0;
@@ -288,19 +303,36 @@ TEST_F(AtResolution, TheDesignerIsItsDesignScaledWithNoCaptionCutOff)
         const std::string& kind = control.Object->ClassName;
         if (!caption || (kind != "TLabel" && kind != "TCheckBox"))
             continue;
+        // The text as shown: an access key's & is not drawn (&& draws one),
+        // unless the label shows every & as it is.
+        const TFormProperty* accel = FindProperty(*control.Object, "ShowAccelChar");
+        const bool showsAccel =
+            !accel || !std::holds_alternative<TFormIdentifier>(accel->Value) ||
+            std::get<TFormIdentifier>(accel->Value).Name != "False";
+        const TFormString& designed = std::get<TFormString>(caption->Value);
         std::wstring text;
-        for (wchar_t c : std::get<TFormString>(caption->Value))
-            if (c != L'&')
-                text += c;
+        for (std::size_t i = 0; i < designed.size(); ++i) {
+            if (showsAccel && designed[i] == L'&' && ++i == designed.size())
+                break;
+            text += designed[i];  // after an &: the key's letter, or the second & of &&
+        }
         if (text.empty())
             continue;
         ++captions;
         SCOPED_TRACE(control.Object->Name + " \"" + std::string(text.begin(), text.end()) + "\"");
         const CaptionDrawn expected = DrawCaption(text, Scaled(control.DesignFontHeight), control.Bold);
         // A check box's caption follows its box: 13 pixels and a gap at 96.
-        const int room = ClientSizeOf(control.Window).cx - (kind == "TCheckBox" ? Scaled(17) : 0);
+        const SIZE size = ClientSizeOf(control.Window);
+        const int room = size.cx - (kind == "TCheckBox" ? Scaled(17) : 0);
+        if (kind == "TLabel" && size.cy >= 2 * expected.LineHeight) {
+            // A label high enough for several lines wraps its words: they
+            // must all fit its height at its width.
+            EXPECT_LE(WrappedHeight(text, Scaled(control.DesignFontHeight), control.Bold, room), size.cy)
+                << "the wrapped caption is higher than its room";
+            continue;
+        }
         EXPECT_LE(expected.Extent.cx, room) << "the caption is wider than its room";
-        EXPECT_LE(expected.LineHeight, ClientSizeOf(control.Window).cy) << "the caption is higher than its room";
+        EXPECT_LE(expected.LineHeight, size.cy) << "the caption is higher than its room";
     }
     EXPECT_GT(captions, 20);
     designer.Close();
