@@ -121,6 +121,8 @@ def guide_misses(guide: str) -> list:
                     key = key_name(int(properties["ShortCut"]))
                     if not re.search(re.escape(words) + r" +" + re.escape(key) + r"(?![\w+])", guide):
                         missing.append(f"the key {key} beside {words!r} of {form.name}")
+            elif properties.get("ShowAccelChar") == "False":
+                continue  # every & shows as it is: no access key
             elif "&" in raw.replace("&&", ""):
                 letter = re.search(r"&([^&])", raw).group(1).upper()
                 # The caption up to its first bracket: the guide may leave out an example.
