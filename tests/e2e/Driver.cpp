@@ -522,19 +522,22 @@ void MoveMouseTo(POINT Screen)
 void MouseDown() { SendMouseFlags(MOUSEEVENTF_LEFTDOWN); }
 void MouseUp() { SendMouseFlags(MOUSEEVENTF_LEFTUP); }
 
-void SettleWindowUnder(POINT Screen)
+void SettleThreadOf(HWND Window)
 {
-    HWND under = WindowFromPoint(Screen);
-    if (under == nullptr)
-        return;
-    if (ThreadOf(under) == GetCurrentThreadId()) {
+    if (ThreadOf(Window) == GetCurrentThreadId()) {
         PumpOwnMessages();
         return;
     }
     // Each answer sends the thread back to its wait, where it handles the X
-    // events that have come in; two make sure the move's have.
-    SendTo(under, WM_NULL);
-    SendTo(under, WM_NULL);
+    // events that have come in; two make sure the last ones have.
+    SendTo(Window, WM_NULL);
+    SendTo(Window, WM_NULL);
+}
+
+void SettleWindowUnder(POINT Screen)
+{
+    if (HWND under = WindowFromPoint(Screen))
+        SettleThreadOf(under);
 }
 
 void HoverAt(POINT Screen)

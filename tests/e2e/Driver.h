@@ -202,6 +202,11 @@ void MouseUp();
 // Moves the pointer there and waits until the program under it has taken in
 // the move (its X events under Wine), so that a press follows the move.
 void HoverAt(POINT Screen);
+// Two round trips to the window's thread: each answer sends it back to its
+// wait, where it takes in the X events that have come for it. Before a key
+// after the window was activated: Wine syncs its modifier keys with X when
+// the X focus arrives, and a chord pressed before that loses its Alt.
+void SettleThreadOf(HWND Window);
 // Hovers there, presses, holds about 25 ms, releases: a hand's click.
 void ClickAt(POINT Screen);
 // For a click that is harmless to repeat (on an empty strip, a title bar, a

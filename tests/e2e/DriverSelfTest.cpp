@@ -39,6 +39,7 @@ struct StandIn {
     DWORD CloseWithAltF4()
     {
         WaitFor("the stand-in's window in front", [&] { return GetForegroundWindow() == Form; });
+        SettleThreadOf(Form);
         PressKey(VK_F4, {VK_MENU});
         return Program.WaitForExit();
     }

@@ -327,6 +327,7 @@ DWORD Promptwright::CloseWithAltF4()
     WaitFor("the window to be active again", [&] {
         return GetForegroundWindow() == form_ && FocusOfThread(ThreadId()).Active == form_;
     });
+    SettleThreadOf(form_);
     PressKey(VK_F4, {VK_MENU});
     if (PollUntil([&] { return !program_.Running() || !IsWindow(form_) || !IsWindowVisible(form_); }))
         return program_.WaitForExit();
