@@ -232,6 +232,32 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BackAfterBox, testing::ValuesIn(BackCases()),
                                     (Info.param.How == Closing::Key ? "ByKey" : "ByClick");
                          });
 
+// The help box at the first activation gives the window back the same way.
+class BackAfterFirstHelp : public PromptwrightTestWithParam<Closing> {};
+
+TEST_P(BackAfterFirstHelp, TheWindowIsActiveAtOnceAndTakesTheNextKey)
+{
+    app = std::make_unique<Promptwright>();
+    const MessageBoxView help = app->WaitForHelpBox();
+    ASSERT_EQ(help.Caption, HelpCaption);
+    const WayBack way = WatchWayBack(help.Window, app->Form(), app->ThreadId(), 500ms, [&] {
+        if (GetParam() == Closing::Key)
+            CloseBoxWithKey(help, VK_RETURN);
+        else
+            PressBoxButton(help, IDOK);
+    });
+    std::printf("back after the first help box (%s): %.1f ms after the box went; longest foreground elsewhere %.2f ms\n",
+                GetParam() == Closing::Key ? "key" : "click", way.Took.count(), way.LongestElsewhere.count());
+    EXPECT_LT(way.LongestElsewhere, 1ms) << Describe(way.Elsewhere) << " held the foreground on the way back";
+    PressKey('2', {VK_CONTROL});
+    WaitFor("Ctrl+2 to put the warning icon down", [&] { return &app->IconDown() == &IconRow[1]; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, BackAfterFirstHelp, testing::Values(Closing::Key, Closing::Click),
+                         [](const testing::TestParamInfo<Closing>& Info) {
+                             return Info.param == Closing::Key ? "ByKey" : "ByClick";
+                         });
+
 // A key typed a moment after the box closes lands too: pressed as soon as the
 // driver sees the box gone, and 20 ms later.
 class KeyAfterBox : public PromptwrightTestWithParam<std::chrono::milliseconds> {};
