@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <map>
+#include <utility>
 
 void (*ApplicationHandleException)() = std::terminate;
 
@@ -51,7 +52,11 @@ void RegisterWindowClass(const TCreateParams& Params)
         windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.style = Params.ClassStyle;
         windowClass.hIcon = Params.ClassIcon;
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.hIconSm = Params.ClassSmallIcon;
+        // The system's shared cursor: asked for once, as each asking costs a
+        // look at the displays under Wine.
+        static const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.hCursor = arrow;
         windowClass.hbrBackground = Params.ClassBackground;
     }
     const WNDPROC base = windowClass.lpfnWndProc;
@@ -75,21 +80,40 @@ TWinControl* FindControl(HWND Window)
     return dynamic_cast<TWinControl*>(WindowTargetOf(Window));
 }
 
+namespace {
+
+// The control whose window CreateWindowExW is making on this thread, until
+// the window's first message attaches it. A top-level window's first message
+// (WM_GETMINMAXINFO) comes before the system has made anything of the window
+// beyond its handle: a form sets its icons there, before the display server
+// has a window to be told of them.
+thread_local TWindowTarget* WindowBeingMade = nullptr;
+
+void Attach(HWND Window, TWindowTarget* Target)
+{
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Target));
+    Target->AttachWindow(Window);
+}
+
+}  // namespace
+
 LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
 {
-    TWindowTarget* target = nullptr;
-    if (Msg == WM_NCCREATE) {
-        target = static_cast<TWindowTarget*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-        SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
-        target->AttachWindow(Window);
-    } else {
-        target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-    }
-    if (!target)  // messages that come before WM_NCCREATE
+    auto* target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    TWindowTarget* attaching = nullptr;
+    if (!target && WindowBeingMade)
+        attaching = std::exchange(WindowBeingMade, nullptr);
+    else if (!target && Msg == WM_NCCREATE)  // a window made without CreateHandle
+        attaching = static_cast<TWindowTarget*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    if (!target && !attaching)  // messages that come before WM_NCCREATE
         return CallWindowProcW(BaseProcedureOf(Window), Window, Msg, WParam, LParam);
 
     LRESULT result = 0;
     try {
+        if (attaching) {
+            target = attaching;
+            Attach(Window, target);
+        }
         result = target->WndProc(Msg, WParam, LParam);
     } catch (...) {
         ApplicationHandleException();
@@ -214,10 +238,12 @@ void TWinControl::CreateHandle()
     CreateParams(params);
     RegisterWindowClass(params);
     const bool child = (params.Style & WS_CHILD) != 0;
+    WindowBeingMade = this;
     CreateWindowExW(params.ExStyle, params.WindowClass.c_str(), text_.c_str(), params.Style, params.X, params.Y,
                     params.Width, params.Height, params.Parent,
                     child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : params.Menu,
                     GetModuleHandleW(nullptr), static_cast<TWindowTarget*>(this));
+    WindowBeingMade = nullptr;  // where the window never came to be
     if (!handle_)
         throw EOSError("Cannot create the window of " + Name());
     CreateWnd();

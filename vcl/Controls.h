@@ -19,8 +19,9 @@ public:
 };
 
 // Every window of the program is of a class whose procedure is this one. It
-// finds the C++ object of the window (stored at WM_NCCREATE, forgotten at
-// WM_NCDESTROY) and catches every exception that its handling throws, showing
+// finds the C++ object of the window (stored at the window's first message,
+// WM_NCCREATE or, for a top-level window, WM_GETMINMAXINFO before it;
+// forgotten at WM_NCDESTROY) and catches every exception that its handling throws, showing
 // it through the application; nothing unwinds through Windows' own frames.
 LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
 
@@ -40,6 +41,9 @@ struct TCreateParams {
     // Without a base class: the class's style, icon and background.
     UINT ClassStyle = CS_DBLCLKS;
     HICON ClassIcon = nullptr;
+    // Its small icon; without one, Windows derives it from ClassIcon's
+    // resource as the class is registered, a second load of the icon.
+    HICON ClassSmallIcon = nullptr;
     HBRUSH ClassBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     DWORD Style = 0;
     DWORD ExStyle = 0;
