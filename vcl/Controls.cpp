@@ -320,15 +320,19 @@ void TWinControl::PaintChildrenInPlace(HDC Dc, POINT Origin)
     // trips (its frame, its update region, its device context): the group
     // boxes and speed buttons are drawn in one pass with their form instead.
     // Taken from the top of the order down, each clipped out once drawn, as
-    // overlapping siblings clip each other.
-    for (HWND window = GetWindow(handle_, GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(window))
+    // overlapping siblings clip each other. The order is that of controls_:
+    // the windows are made in it, each new child window goes below its
+    // siblings, and nothing here reorders them (asking Windows for each next
+    // sibling is a round trip to the Wine server for each child).
+    for (TWinControl* child : controls_) {
+        const HWND window = child->handle_;
+        if (!window || !IsWindowVisible(window))
             continue;
         RECT place{};
         GetWindowRect(window, &place);
         MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&place), 2);
         OffsetRect(&place, Origin.x, Origin.y);
-        if (TWinControl* child = FindControl(window); child && child->parent_ == this && child->PaintsInParent()) {
+        if (child->PaintsInParent()) {
             child->PaintInParent(Dc, POINT{place.left, place.top});
             RedrawWindow(window, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
         }
