@@ -7,6 +7,8 @@
 #include <exception>
 #include <iterator>
 #include <map>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 void (*ApplicationHandleException)() = std::terminate;
@@ -68,11 +70,49 @@ void RegisterWindowClass(const TCreateParams& Params)
     classes.emplace(Params.WindowClass, base);
 }
 
+namespace {
+
+// The objects of the program's windows, by window. Kept here rather than in
+// each window's GWLP_USERDATA: under Wine setting that is a round trip to
+// the server for each window made. Never destroyed, as windows may still be
+// destroyed while the program's static objects go.
+class TWindowTargets {
+public:
+    TWindowTarget* Find(HWND Window)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = targets_.find(Window);
+        return found != targets_.end() ? found->second : nullptr;
+    }
+    void Set(HWND Window, TWindowTarget* Target)
+    {
+        const std::lock_guard lock(mutex_);
+        targets_[Window] = Target;
+    }
+    void Forget(HWND Window)
+    {
+        const std::lock_guard lock(mutex_);
+        targets_.erase(Window);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<HWND, TWindowTarget*> targets_;
+};
+
+TWindowTargets& WindowTargets()
+{
+    static auto* const targets = new TWindowTargets;
+    return *targets;
+}
+
+}  // namespace
+
 TWindowTarget* WindowTargetOf(HWND Window)
 {
     if (!Window || reinterpret_cast<WNDPROC>(GetClassLongPtrW(Window, GCLP_WNDPROC)) != VclWindowProc)
         return nullptr;
-    return reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    return WindowTargets().Find(Window);
 }
 
 TWinControl* FindControl(HWND Window)
@@ -91,7 +131,7 @@ thread_local TWindowTarget* WindowBeingMade = nullptr;
 
 void Attach(HWND Window, TWindowTarget* Target)
 {
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Target));
+    WindowTargets().Set(Window, Target);
     Target->AttachWindow(Window);
 }
 
@@ -99,7 +139,7 @@ void Attach(HWND Window, TWindowTarget* Target)
 
 LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
 {
-    auto* target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    TWindowTarget* target = WindowTargets().Find(Window);
     TWindowTarget* attaching = nullptr;
     if (!target && WindowBeingMade)
         attaching = std::exchange(WindowBeingMade, nullptr);
@@ -119,7 +159,7 @@ LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LPar
         ApplicationHandleException();
     }
     if (Msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+        WindowTargets().Forget(Window);
         target->DetachWindow();
     }
     return result;
