@@ -352,6 +352,28 @@ void TWinControl::PaintChildrenInPlace()
         PaintChildrenInPlace(dc, POINT{});
         ReleaseDC(handle_, dc);
     }
+    ValidateChildrenPaintedInPlace();
+}
+
+bool TWinControl::PaintsAllInParent() const
+{
+    return PaintsInParent() && std::ranges::all_of(controls_, &TWinControl::PaintsAllInParent);
+}
+
+void TWinControl::ValidateChildrenPaintedInPlace()
+{
+    // Each validation is a round trip to the Wine server: a child drawn in
+    // place with all its own children is validated with them in one.
+    for (TWinControl* child : controls_) {
+        if (!child->handle_ || !child->PaintsInParent() || !IsWindowVisible(child->handle_))
+            continue;
+        if (child->PaintsAllInParent()) {
+            RedrawWindow(child->handle_, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_ALLCHILDREN);
+        } else {
+            RedrawWindow(child->handle_, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+            child->ValidateChildrenPaintedInPlace();
+        }
+    }
 }
 
 void TWinControl::PaintChildrenInPlace(HDC Dc, POINT Origin)
@@ -372,10 +394,8 @@ void TWinControl::PaintChildrenInPlace(HDC Dc, POINT Origin)
         GetWindowRect(window, &place);
         MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&place), 2);
         OffsetRect(&place, Origin.x, Origin.y);
-        if (child->PaintsInParent()) {
+        if (child->PaintsInParent())
             child->PaintInParent(Dc, POINT{place.left, place.top});
-            RedrawWindow(window, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
-        }
         ExcludeClipRect(Dc, place.left, place.top, place.right, place.bottom);
     }
 }

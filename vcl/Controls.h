@@ -141,10 +141,11 @@ protected:
     // the parent's device context, its own top left corner at Origin.
     virtual bool PaintsInParent() const { return false; }
     virtual void PaintInParent(HDC /*Dc*/, POINT /*Origin*/) {}
-    // Draws the children that are drawn in their parent (and theirs), and
-    // marks them drawn, so that they need no paint of their own: in this
-    // window's own device context, or in Dc where this window's client area
-    // starts at Origin. Each child is clipped out of Dc afterwards.
+    // Draws the children that are drawn in their parent (and theirs): in
+    // this window's own device context, and then marks them drawn, so that
+    // they need no paint of their own; or in Dc where this window's client
+    // area starts at Origin, for the caller to mark. Each child is clipped
+    // out of Dc afterwards.
     void PaintChildrenInPlace();
     void PaintChildrenInPlace(HDC Dc, POINT Origin);
     // The resolutions of a top-level control (a form).
@@ -154,6 +155,10 @@ protected:
 
 private:
     void TellTopParentOfFocus();
+    // Drawn in its parent, and so are all its children, and theirs.
+    bool PaintsAllInParent() const;
+    // Marks drawn the children that PaintChildrenInPlace(Dc, Origin) drew.
+    void ValidateChildrenPaintedInPlace();
 
     HWND handle_ = nullptr;
     WNDPROC defaultProc_ = DefWindowProcW;
