@@ -223,6 +223,8 @@ int main(int argc, char** argv)
                         Median(other.HelpBoxesUp) / Median(floor.HelpBoxesUp));
             std::printf("  median of the rounds' own ratios          %5.2f\n",
                         MedianRoundRatio(other.HelpBoxesUp, floor.HelpBoxesUp));
+            std::printf("  Promptwright over the other build, median of the rounds' own ratios %5.3f\n",
+                        MedianRoundRatio(promptwright.HelpBoxesUp, other.HelpBoxesUp));
         }
     }
     // The help box floor is left out here: its activation ends as its box comes.

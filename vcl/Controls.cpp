@@ -7,6 +7,9 @@
 #include <exception>
 #include <iterator>
 #include <map>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 void (*ApplicationHandleException)() = std::terminate;
 
@@ -51,7 +54,11 @@ void RegisterWindowClass(const TCreateParams& Params)
         windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.style = Params.ClassStyle;
         windowClass.hIcon = Params.ClassIcon;
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.hIconSm = Params.ClassSmallIcon;
+        // The system's shared cursor: asked for once, as each asking costs a
+        // look at the displays under Wine.
+        static const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.hCursor = arrow;
         windowClass.hbrBackground = Params.ClassBackground;
     }
     const WNDPROC base = windowClass.lpfnWndProc;
@@ -63,11 +70,49 @@ void RegisterWindowClass(const TCreateParams& Params)
     classes.emplace(Params.WindowClass, base);
 }
 
+namespace {
+
+// The objects of the program's windows, by window. Kept here rather than in
+// each window's GWLP_USERDATA: under Wine setting that is a round trip to
+// the server for each window made. Never destroyed, as windows may still be
+// destroyed while the program's static objects go.
+class TWindowTargets {
+public:
+    TWindowTarget* Find(HWND Window)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = targets_.find(Window);
+        return found != targets_.end() ? found->second : nullptr;
+    }
+    void Set(HWND Window, TWindowTarget* Target)
+    {
+        const std::lock_guard lock(mutex_);
+        targets_[Window] = Target;
+    }
+    void Forget(HWND Window)
+    {
+        const std::lock_guard lock(mutex_);
+        targets_.erase(Window);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<HWND, TWindowTarget*> targets_;
+};
+
+TWindowTargets& WindowTargets()
+{
+    static auto* const targets = new TWindowTargets;
+    return *targets;
+}
+
+}  // namespace
+
 TWindowTarget* WindowTargetOf(HWND Window)
 {
     if (!Window || reinterpret_cast<WNDPROC>(GetClassLongPtrW(Window, GCLP_WNDPROC)) != VclWindowProc)
         return nullptr;
-    return reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    return WindowTargets().Find(Window);
 }
 
 TWinControl* FindControl(HWND Window)
@@ -75,27 +120,46 @@ TWinControl* FindControl(HWND Window)
     return dynamic_cast<TWinControl*>(WindowTargetOf(Window));
 }
 
+namespace {
+
+// The control whose window CreateWindowExW is making on this thread, until
+// the window's first message attaches it. A top-level window's first message
+// (WM_GETMINMAXINFO) comes before the system has made anything of the window
+// beyond its handle: a form sets its icons there, before the display server
+// has a window to be told of them.
+thread_local TWindowTarget* WindowBeingMade = nullptr;
+
+void Attach(HWND Window, TWindowTarget* Target)
+{
+    WindowTargets().Set(Window, Target);
+    Target->AttachWindow(Window);
+}
+
+}  // namespace
+
 LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
 {
-    TWindowTarget* target = nullptr;
-    if (Msg == WM_NCCREATE) {
-        target = static_cast<TWindowTarget*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-        SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(target));
-        target->AttachWindow(Window);
-    } else {
-        target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-    }
-    if (!target)  // messages that come before WM_NCCREATE
+    TWindowTarget* target = WindowTargets().Find(Window);
+    TWindowTarget* attaching = nullptr;
+    if (!target && WindowBeingMade)
+        attaching = std::exchange(WindowBeingMade, nullptr);
+    else if (!target && Msg == WM_NCCREATE)  // a window made without CreateHandle
+        attaching = static_cast<TWindowTarget*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    if (!target && !attaching)  // messages that come before WM_NCCREATE
         return CallWindowProcW(BaseProcedureOf(Window), Window, Msg, WParam, LParam);
 
     LRESULT result = 0;
     try {
+        if (attaching) {
+            target = attaching;
+            Attach(Window, target);
+        }
         result = target->WndProc(Msg, WParam, LParam);
     } catch (...) {
         ApplicationHandleException();
     }
     if (Msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+        WindowTargets().Forget(Window);
         target->DetachWindow();
     }
     return result;
@@ -214,10 +278,12 @@ void TWinControl::CreateHandle()
     CreateParams(params);
     RegisterWindowClass(params);
     const bool child = (params.Style & WS_CHILD) != 0;
+    WindowBeingMade = this;
     CreateWindowExW(params.ExStyle, params.WindowClass.c_str(), text_.c_str(), params.Style, params.X, params.Y,
                     params.Width, params.Height, params.Parent,
                     child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())) : params.Menu,
                     GetModuleHandleW(nullptr), static_cast<TWindowTarget*>(this));
+    WindowBeingMade = nullptr;  // where the window never came to be
     if (!handle_)
         throw EOSError("Cannot create the window of " + Name());
     CreateWnd();
@@ -286,6 +352,28 @@ void TWinControl::PaintChildrenInPlace()
         PaintChildrenInPlace(dc, POINT{});
         ReleaseDC(handle_, dc);
     }
+    ValidateChildrenPaintedInPlace();
+}
+
+bool TWinControl::PaintsAllInParent() const
+{
+    return PaintsInParent() && std::ranges::all_of(controls_, &TWinControl::PaintsAllInParent);
+}
+
+void TWinControl::ValidateChildrenPaintedInPlace()
+{
+    // Each validation is a round trip to the Wine server: a child drawn in
+    // place with all its own children is validated with them in one.
+    for (TWinControl* child : controls_) {
+        if (!child->handle_ || !child->PaintsInParent() || !IsWindowVisible(child->handle_))
+            continue;
+        if (child->PaintsAllInParent()) {
+            RedrawWindow(child->handle_, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_ALLCHILDREN);
+        } else {
+            RedrawWindow(child->handle_, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+            child->ValidateChildrenPaintedInPlace();
+        }
+    }
 }
 
 void TWinControl::PaintChildrenInPlace(HDC Dc, POINT Origin)
@@ -294,18 +382,20 @@ void TWinControl::PaintChildrenInPlace(HDC Dc, POINT Origin)
     // trips (its frame, its update region, its device context): the group
     // boxes and speed buttons are drawn in one pass with their form instead.
     // Taken from the top of the order down, each clipped out once drawn, as
-    // overlapping siblings clip each other.
-    for (HWND window = GetWindow(handle_, GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(window))
+    // overlapping siblings clip each other. The order is that of controls_:
+    // the windows are made in it, each new child window goes below its
+    // siblings, and nothing here reorders them (asking Windows for each next
+    // sibling is a round trip to the Wine server for each child).
+    for (TWinControl* child : controls_) {
+        const HWND window = child->handle_;
+        if (!window || !IsWindowVisible(window))
             continue;
         RECT place{};
         GetWindowRect(window, &place);
         MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&place), 2);
         OffsetRect(&place, Origin.x, Origin.y);
-        if (TWinControl* child = FindControl(window); child && child->parent_ == this && child->PaintsInParent()) {
+        if (child->PaintsInParent())
             child->PaintInParent(Dc, POINT{place.left, place.top});
-            RedrawWindow(window, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
-        }
         ExcludeClipRect(Dc, place.left, place.top, place.right, place.bottom);
     }
 }

@@ -19,8 +19,9 @@ public:
 };
 
 // Every window of the program is of a class whose procedure is this one. It
-// finds the C++ object of the window (stored at WM_NCCREATE, forgotten at
-// WM_NCDESTROY) and catches every exception that its handling throws, showing
+// finds the C++ object of the window (stored at the window's first message,
+// WM_NCCREATE or, for a top-level window, WM_GETMINMAXINFO before it;
+// forgotten at WM_NCDESTROY) and catches every exception that its handling throws, showing
 // it through the application; nothing unwinds through Windows' own frames.
 LRESULT CALLBACK VclWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
 
@@ -40,6 +41,9 @@ struct TCreateParams {
     // Without a base class: the class's style, icon and background.
     UINT ClassStyle = CS_DBLCLKS;
     HICON ClassIcon = nullptr;
+    // Its small icon; without one, Windows derives it from ClassIcon's
+    // resource as the class is registered, a second load of the icon.
+    HICON ClassSmallIcon = nullptr;
     HBRUSH ClassBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     DWORD Style = 0;
     DWORD ExStyle = 0;
@@ -137,10 +141,11 @@ protected:
     // the parent's device context, its own top left corner at Origin.
     virtual bool PaintsInParent() const { return false; }
     virtual void PaintInParent(HDC /*Dc*/, POINT /*Origin*/) {}
-    // Draws the children that are drawn in their parent (and theirs), and
-    // marks them drawn, so that they need no paint of their own: in this
-    // window's own device context, or in Dc where this window's client area
-    // starts at Origin. Each child is clipped out of Dc afterwards.
+    // Draws the children that are drawn in their parent (and theirs): in
+    // this window's own device context, and then marks them drawn, so that
+    // they need no paint of their own; or in Dc where this window's client
+    // area starts at Origin, for the caller to mark. Each child is clipped
+    // out of Dc afterwards.
     void PaintChildrenInPlace();
     void PaintChildrenInPlace(HDC Dc, POINT Origin);
     // The resolutions of a top-level control (a form).
@@ -150,6 +155,10 @@ protected:
 
 private:
     void TellTopParentOfFocus();
+    // Drawn in its parent, and so are all its children, and theirs.
+    bool PaintsAllInParent() const;
+    // Marks drawn the children that PaintChildrenInPlace(Dc, Origin) drew.
+    void ValidateChildrenPaintedInPlace();
 
     HWND handle_ = nullptr;
     WNDPROC defaultProc_ = DefWindowProcW;

@@ -67,8 +67,9 @@ void TForm::SetProperty(const TFormProperty& Property)
         if (PropertyColor(Property) != clBtnFace)
             BadPropertyValue(Property, "a form is clBtnFace");
     } else if (name == "Icon.ResourceName") {
+        // Loaded with the window, at its resolution's size.
         iconName_ = WideToUtf8(PropertyString(Property));
-        icon_.LoadFromResourceName(iconName_);
+        TIcon::CheckResourceName(iconName_);
     } else if (name == "Menu") {
         menuName_ = PropertyIdentifier(Property);
     } else if (name == "PixelsPerInch") {
@@ -159,7 +160,6 @@ void TForm::CreateWnd()
         ChangeScale(monitor, nullptr);
     } else {
         FitClientSize();
-        ScaleIcons();
     }
 }
 
@@ -176,6 +176,12 @@ void TForm::FitClientSize()
         SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left + wanted.cx - client.right,
                      window.bottom - window.top + wanted.cy - client.bottom,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void TForm::AttachWindow(HWND Window)
+{
+    TWinControl::AttachWindow(Window);
+    ScaleIcons();
 }
 
 void TForm::ScaleIcons()
@@ -201,8 +207,8 @@ void TForm::SetIcons()
     if (!icon_.Handle())
         return;
     const HICON small = smallIcon_.Handle() ? smallIcon_.Handle() : icon_.Handle();
-    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Handle()));
 }
 
 // Scales from the design values to the new resolution; the window takes the
@@ -435,11 +441,15 @@ HWND TApplication::Handle()
         return handle_;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     icon_.reset(static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    // The image Windows would take from the resource for the small icon.
+    smallIcon_.reset(static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR)));
     static const wchar_t* const className = L"TApplication";
     TCreateParams params;
     params.WindowClass = className;
     params.ClassStyle = 0;
     params.ClassIcon = icon_ ? icon_.get() : LoadIcon(nullptr, IDI_APPLICATION);
+    params.ClassSmallIcon = icon_ ? smallIcon_.get() : nullptr;
     params.ClassBackground = nullptr;
     RegisterWindowClass(params);
     CreateWindowExW(0, className, title_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,

@@ -52,6 +52,10 @@ public:
     // The menu that Menu names, known once every component is read.
     void Loaded() override;
     LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    // The window's icons are set as soon as it has a handle: before the
+    // system makes the rest of it, which then shows them from the start
+    // instead of being told of each icon again.
+    void AttachWindow(HWND Window) override;
 
     // Scaled (in the description): the form is shown at the resolution of
     // the monitor it is on, its design scaled by MulDiv(value, resolution,
@@ -174,7 +178,7 @@ private:
     TForm* mainForm_ = nullptr;
     TModalBoxReturn* modalBox_ = nullptr;  // the innermost box that is up
     bool terminated_ = false;
-    TIconHandle icon_;
+    TIconHandle icon_, smallIcon_;
 };
 
 // The application, made with the program's static objects, as the class

@@ -269,6 +269,12 @@ void TGlyph::DrawTransparent(HDC Dc, int X, int Y) const
     StretchDIBits(Dc, X, Y, width_, height_, 0, 0, width_, height_, colours_.data(), info, DIB_RGB_COLORS, SRCPAINT);
 }
 
+void TIcon::CheckResourceName(const std::string& Name)
+{
+    if (!FindResourceA(GetModuleHandleA(nullptr), Name.c_str(), MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */))
+        throw EReadError("Icon resource " + Name + " not found");
+}
+
 void TIcon::LoadFromResourceName(const std::string& Name, int Size)
 {
     const UINT defaultSize = Size == 0 ? LR_DEFAULTSIZE : 0;

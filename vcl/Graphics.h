@@ -91,6 +91,9 @@ public:
     // size), stretched by Windows when it has none of that size.
     void LoadFromResourceName(const std::string& Name, int Size = 0);
     HICON Handle() const { return icon_.get(); }
+    // Throws EReadError where the program has no icon of that name, as
+    // LoadFromResourceName would, without loading it.
+    static void CheckResourceName(const std::string& Name);
 
 private:
     TIconHandle icon_;
