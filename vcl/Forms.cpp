@@ -380,61 +380,6 @@ void TApplication::Initialize()
     Handle();
 }
 
-// What a modal box takes from the user while it is up, and gives back. It
-// follows the platform's order for modal windows: the box's owner is left to
-// the box, which disables it and enables it again before it goes; every
-// other visible, enabled top-level window of the thread is disabled here.
-// Those are given back, and the window that was active made active again, as
-// soon as the box ends: the box activates its owner before it is destroyed,
-// and when that owner is the application window, that activation is turned
-// into the activation of the window that was active (the thread's CBT hook
-// below), so that the hidden application window never holds the foreground.
-// Had the windows stayed disabled until the box was gone, Windows would find
-// no window of the program to activate and activate another, and keys typed
-// in that moment would be lost.
-class TModalBoxReturn {
-public:
-    explicit TModalBoxReturn(HWND Owner) : owner_(Owner), active_(GetActiveWindow())
-    {
-        EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
-    }
-    ~TModalBoxReturn() { GiveBack(); }
-    TModalBoxReturn(const TModalBoxReturn&) = delete;
-    TModalBoxReturn& operator=(const TModalBoxReturn&) = delete;
-
-    // Once: enables the disabled windows that still exist and activates the
-    // window that was active before the box. Whether that window is active.
-    bool GiveBack()
-    {
-        if (!givenBack_) {
-            givenBack_ = true;
-            for (HWND window : disabled_)
-                if (IsWindow(window))
-                    EnableWindow(window, TRUE);
-            if (active_ && IsWindow(active_) && IsWindowEnabled(active_) && GetActiveWindow() != active_)
-                SetActiveWindow(active_);
-        }
-        return active_ && GetActiveWindow() == active_;
-    }
-    HWND Owner() const { return owner_; }
-
-private:
-    static BOOL CALLBACK Collect(HWND Window, LPARAM Self)
-    {
-        auto* self = reinterpret_cast<TModalBoxReturn*>(Self);
-        if (Window != self->owner_ && IsWindowVisible(Window) && IsWindowEnabled(Window)) {
-            EnableWindow(Window, FALSE);
-            self->disabled_.push_back(Window);
-        }
-        return TRUE;
-    }
-
-    HWND owner_;
-    HWND active_;
-    std::vector<HWND> disabled_;
-    bool givenBack_ = false;
-};
-
 HWND TApplication::Handle()
 {
     if (handle_)
@@ -557,6 +502,61 @@ bool TApplication::IsKeyMessage(const MSG& Message)
     form->SelectNext(control, !(GetKeyState(VK_SHIFT) & 0x8000));
     return true;
 }
+
+// What a modal box takes from the user while it is up, and gives back. It
+// follows the platform's order for modal windows: the box's owner is left to
+// the box, which disables it and enables it again before it goes; every
+// other visible, enabled top-level window of the thread is disabled here.
+// Those are given back, and the window that was active made active again, as
+// soon as the box ends: the box activates its owner before it is destroyed,
+// and when that owner is the application window, that activation is turned
+// into the activation of the window that was active (the thread's CBT hook
+// below), so that the hidden application window never holds the foreground.
+// Had the windows stayed disabled until the box was gone, Windows would find
+// no window of the program to activate and activate another, and keys typed
+// in that moment would be lost.
+class TModalBoxReturn {
+public:
+    explicit TModalBoxReturn(HWND Owner) : owner_(Owner), active_(GetActiveWindow())
+    {
+        EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+    }
+    ~TModalBoxReturn() { GiveBack(); }
+    TModalBoxReturn(const TModalBoxReturn&) = delete;
+    TModalBoxReturn& operator=(const TModalBoxReturn&) = delete;
+
+    // Once: enables the disabled windows that still exist and activates the
+    // window that was active before the box. Whether that window is active.
+    bool GiveBack()
+    {
+        if (!givenBack_) {
+            givenBack_ = true;
+            for (HWND window : disabled_)
+                if (IsWindow(window))
+                    EnableWindow(window, TRUE);
+            if (active_ && IsWindow(active_) && IsWindowEnabled(active_) && GetActiveWindow() != active_)
+                SetActiveWindow(active_);
+        }
+        return active_ && GetActiveWindow() == active_;
+    }
+    HWND Owner() const { return owner_; }
+
+private:
+    static BOOL CALLBACK Collect(HWND Window, LPARAM Self)
+    {
+        auto* self = reinterpret_cast<TModalBoxReturn*>(Self);
+        if (Window != self->owner_ && IsWindowVisible(Window) && IsWindowEnabled(Window)) {
+            EnableWindow(Window, FALSE);
+            self->disabled_.push_back(Window);
+        }
+        return TRUE;
+    }
+
+    HWND owner_;
+    HWND active_;
+    std::vector<HWND> disabled_;
+    bool givenBack_ = false;
+};
 
 namespace {
 
