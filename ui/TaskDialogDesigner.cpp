@@ -166,15 +166,15 @@ TDesignReading TTaskDialogDesigner::ReadDesign() const
             d.CommonButtons = d.CommonButtons | common.Button;
     d.ButtonStyle = static_cast<TCustomButtonStyle>(std::max(0, ButtonStyleCombo->ItemIndex()));
     for (const std::wstring& line : Lines(*CustomButtonsMemo))
-        if (!BlankLine(Utf16(line)))
-            d.CustomButtons.push_back(ReadCustomButton(Utf16(line), d.ButtonStyle));
+        if (std::u16string text = Utf16(line); !BlankLine(text))
+            d.CustomButtons.push_back(ReadCustomButton(text, d.ButtonStyle));
     // The list's items stand for the buttons it was last filled with; one
     // that the design no longer has leaves the choice to the first button.
     d.DefaultButton = Followed(defaultButtonChoices_, DefaultButtonCombo->ItemIndex(), ButtonChoices(d));
 
     for (const std::wstring& line : Lines(*RadioButtonsMemo))
-        if (!BlankLine(Utf16(line)))
-            d.RadioButtons.push_back(Utf16(line));
+        if (std::u16string text = Utf16(line); !BlankLine(text))
+            d.RadioButtons.push_back(std::move(text));
     const int radio = Followed(radioChoices_, DefaultRadioCombo->ItemIndex(), RadioChoices(d));
     d.DefaultRadioButton = radio == 0 ? -1 : radio - FirstRadioButtonId;
 
