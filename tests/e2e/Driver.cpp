@@ -585,32 +585,28 @@ struct TRetryCounts {
         const char* log = std::getenv("PROMPTWRIGHT_RETRY_LOG");
         if (!log || !*log)
             return;
-        char program[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, program, MAX_PATH);
-        const char* name = std::strrchr(program, '\\');
+        char path[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, path, MAX_PATH);
+        const char* slash = std::strrchr(path, '\\');
+        const char* program = slash ? slash + 1 : path;
         std::ofstream out(log, std::ios::app);
         for (const auto& [behaviour, count] : Counts)
-            out << (name ? name + 1 : program) << "\t" << behaviour << "\t" << count << "\n";
-        out << (name ? name + 1 : program) << "\tran\t0\n";
+            out << program << "\t" << behaviour << "\t" << count << "\n";
+        out << program << "\tran\t0\n";
     }
 };
 
 // Made with the program, so that a run with no retry says so too.
 TRetryCounts retries;
 
-TRetryCounts& Retries() { return retries; }
-
-constexpr const char* LostClick = "a click lost to a late X crossing event";
-constexpr const char* LostKey = "a key lost while Wine's X input is busy";
-
 }  // namespace
 
-void CountRetry(const char* WineBehaviour) { ++Retries().Counts[WineBehaviour]; }
+void CountRetry(const char* WineBehaviour) { ++retries.Counts[WineBehaviour]; }
 
 std::string RetryCounts()
 {
     std::string text;
-    for (const auto& [behaviour, count] : Retries().Counts)
+    for (const auto& [behaviour, count] : retries.Counts)
         text += (text.empty() ? "" : "; ") + behaviour + ": " + std::to_string(count);
     return text.empty() ? "none" : text;
 }
@@ -621,7 +617,7 @@ void ClickUntil(POINT Screen, const std::string& What, const std::function<bool(
     // and then lost (see PressBoxButton); a hand clicks again.
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (attempt > 0)
-            CountRetry(LostClick);
+            CountRetry(LostClickBehaviour);
         ClickAt(Screen);
         if (PollUntil(Done, 3s))
             return;
@@ -635,7 +631,7 @@ bool PressKeyUntil(WORD VirtualKey, std::initializer_list<WORD> Modifiers, const
 {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (attempt > 0)
-            CountRetry(LostKey);
+            CountRetry(LostMenuKeyBehaviour);
         if (Before)
             Before();
         PressKey(VirtualKey, Modifiers);
@@ -936,7 +932,7 @@ void PressBoxButton(const MessageBoxView& Box, int Id, Duration Timeout)
     const auto deadline = std::chrono::steady_clock::now() + Timeout;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
-            CountRetry(LostClick);
+            CountRetry(LostClickBehaviour);
         ClickAt(middle);
         if (PollUntil(closed, 3s))
             return;

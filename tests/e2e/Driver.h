@@ -80,7 +80,13 @@ void PumpOwnMessages();
 // A click or key given again is counted under the Wine behaviour it works
 // around, and the counts are printed when the test program ends ("driver
 // retries: ..."), so that a run shows how often each was needed. Nothing
-// else gives a click or a key again.
+// else gives a click or a key again. The behaviours, as the counts name them:
+// a first click on a window that has just appeared, lost because the program
+// takes a late X crossing event for a move off the button between press and
+// release; a letter typed the moment a menu opens, lost before the menu
+// takes the keyboard.
+inline constexpr const char* LostClickBehaviour = "a click lost to a late X crossing event";
+inline constexpr const char* LostMenuKeyBehaviour = "a key typed as a menu opens, lost";
 void CountRetry(const char* WineBehaviour);
 // The counts so far, one "behaviour: N" line each.
 std::string RetryCounts();
@@ -226,11 +232,10 @@ POINT ClientToScreenPoint(HWND Window, int X, int Y);
 // up in reverse order.
 void PressKey(WORD VirtualKey, std::initializer_list<WORD> Modifiers = {});
 // For a key that is harmless to press again while Done has not come: under
-// Wine on a loaded machine a key pressed just as a menu opens or a box
-// closes is now and then lost (or only its Alt arrives), and a hand presses
-// again. Each attempt runs Before (which may set the scene: bring a window
-// to the front, leave the menu bar), presses the chord and waits Wait for
-// Done; true once it comes, false after Attempts presses.
+// Wine a key typed just as a menu opens is now and then lost, and a hand
+// presses again (counted as LostMenuKeyBehaviour). Each attempt runs Before
+// (which may set the scene), presses the chord and waits Wait for Done; true
+// once it comes, false after Attempts presses.
 bool PressKeyUntil(WORD VirtualKey, std::initializer_list<WORD> Modifiers, const std::function<bool()>& Done,
                    const std::function<void()>& Before = {}, Duration Wait = 5s, int Attempts = 3);
 // Types printable ASCII characters one key each (letters, digits, space).

@@ -203,7 +203,7 @@ void Promptwright::ClickControl(HWND Control, const std::function<bool()>& Taken
     // held mean the click was lost: the hand clicks again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
-            CountRetry("a click lost to a late X crossing event");
+            CountRetry(LostClickBehaviour);
         ClickCentre(Control);
         SendTo(Control, WM_NULL);
         SendTo(Control, WM_NULL);
